@@ -42,7 +42,8 @@ Sequence& Sequence::Place(double at, TweenPtr tween) {
            "Sequence: add a tween that has not played and is in no sequence (nor this one or one "
            "holding it), before the sequence starts playing");
     if (!Accepts(tween.get())) return *this;
-    assert(tween->loops_ >= 0 && "Sequence: a tween looping forever would never let the sequence end; loop the sequence");
+    assert(tween->loops_ >= 0 &&
+           "Sequence: a tween looping forever would never let the sequence end; loop the sequence instead");
     if (tween->loops_ < 0) tween->loops_ = 1;
     tween->parent_ = this;
     lastStart_ = at;
@@ -128,10 +129,7 @@ void Sequence::Release() {
     }
 }
 
-double Sequence::ContentAt(LoopPosition at) const {
-    const double content = static_cast<double>(at.fraction) * duration_;
-    return Mirrored(at.loop) ? duration_ - content : content;
-}
+double Sequence::ContentAt(LoopPosition at) const { return Mirrored(at.loop) ? duration_ - at.offset : at.offset; }
 
 void Sequence::PlayTo(std::int64_t loop, double content, bool callbacks) {
     while (loop_ < loop) {

@@ -17,6 +17,11 @@ namespace eng {
 // at that time runs, the next tween starts. Callbacks run when the timeline passes them playing
 // forwards, once per loop; backward (yoyo) halves do not run them.
 //
+// A tween that loops forever cannot be in a sequence (loop the sequence instead): debug builds
+// assert, release builds play it once. Other misuse (a tween that has already played, is in
+// another sequence, or holds this one; adding after the sequence started) asserts in debug builds
+// and is ignored in release builds.
+//
 // Loops: Restart puts every tween back to its start value; Yoyo plays the timeline backwards on
 // odd loops; Incremental starts each loop from where the previous one ended, every tween keeping
 // its change (a tween from 0 to 1 goes from 1 to 2 in the second loop).

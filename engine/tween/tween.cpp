@@ -55,21 +55,23 @@ float Tween::Elapsed() const {
 }
 
 void Tween::Kill(bool complete) {
-    if (ended_) return;
+    // A kill asked for by a callback that the jump to the end runs is already under way.
+    if (ended_ || killing_) return;
+    killing_ = true;
     if (complete) GotoEnd();
     End();
 }
 
 Tween::LoopPosition Tween::LoopAt(double position) const {
     // The end is tested on the position itself, which Goto clamps to exactly FullDuration(), so
-    // the last loop always reaches fraction 1 whatever the division below rounds to.
-    if (loops_ >= 0 && position >= FullDuration()) return {loops_ - 1, 1.0f};
+    // the last loop always reaches its end whatever the division below rounds to.
+    if (loops_ >= 0 && position >= FullDuration()) return {loops_ - 1, duration_, 1.0f};
     const double time = position - delay_;
-    if (!(time > 0.0)) return {0, 0.0f};
-    if (duration_ <= 0.0) return {0, 1.0f};
-    const double loops = time / duration_;
-    const double loop = std::ceil(loops) - 1.0;
-    return {static_cast<std::int64_t>(loop), static_cast<float>(std::clamp(loops - loop, 0.0, 1.0))};
+    if (!(time > 0.0)) return {0, 0.0, 0.0f};
+    if (duration_ <= 0.0) return {0, 0.0, 1.0f};
+    const auto loop = static_cast<std::int64_t>(std::ceil(time / duration_) - 1.0);
+    const double offset = std::clamp(time - static_cast<double>(loop) * duration_, 0.0, duration_);
+    return {loop, offset, static_cast<float>(offset / duration_)};
 }
 
 void Tween::NotifyUpdate() const {

@@ -63,6 +63,7 @@ protected:
 
     struct LoopPosition {
         std::int64_t loop;
+        double offset;   // seconds into that loop
         float fraction;  // 0..1 within that loop
     };
     // Which loop a playhead position falls in; a loop owns its end instant, so the end of the last
@@ -109,6 +110,7 @@ private:
     bool snapping_ = false;
     const void* target_ = nullptr;
     Sequence* parent_ = nullptr;
+    bool killing_ = false;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
     std::function<void()> onKill_;

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -23,6 +24,7 @@ std::shared_ptr<ShakeTween> TweenManager::ShakeVector3(std::function<glm::vec3()
 }
 
 void TweenManager::Update(float deltaTime) {
+    assert(walking_ == 0 && "TweenManager::Update called from inside a tween callback");
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
     ++walking_;
     // Tweens made during the walk are appended behind `count` and wait for the next update; the
