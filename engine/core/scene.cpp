@@ -14,12 +14,17 @@ Scene::Scene(std::uint64_t seed)
       handles_(std::make_shared<HandleTable>()) {}
 
 Scene::~Scene() {
-    tweens_->KillAll(false);
-    for (auto& object : objects_) {
-        if (!object->parent_) MarkDestroyed(*object);
-    }
-    FlushDestroyed();
+    DestroyAll();
     tearingDown_ = true;
+}
+
+void Scene::DestroyAll() {
+    tweens_->KillAll(false);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]->parent_) MarkDestroyed(*objects_[i]);
+    }
+    destroyPending_ = !objects_.empty();
+    FlushDestroyed();
 }
 
 Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }

@@ -67,6 +67,9 @@ public:
     void Destroy(Object* object);
     void Destroy(Component* component);
 
+    // Destroys every object at once, hooks included; for owners of services the scene uses.
+    void DestroyAll();
+
     void RunFrame(float measuredDeltaTime);
     // The two halves of a frame, for runners that render in between.
     void Simulate(float measuredDeltaTime);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// A GLSL ES 3.00 program, from a .vert/.frag pair or from one file holding both
+// stages (each stage sees VERTEX or FRAGMENT defined). Sources are read at load;
+// the program is built then if a context is live, otherwise on first use. Any fault
+// throws GfxError naming the file and the line the driver reported, and the game
+// stops with that message: a broken shader is a broken build.
+//
+// Vertex inputs use the mesh's fixed locations:
+//   layout(location = 0) in vec3 position; 1 normal; 2 uv0 (vec2); 3 colour (vec4).
+class Shader {
+public:
+    struct Uniform {
+        std::string name;
+        int location = -1;
+        unsigned type = 0;     // GL type enum
+        int textureUnit = -1;  // sampler2D only, fixed per program
+    };
+
+    static std::shared_ptr<Shader> Load(const std::filesystem::path& file);
+    static std::shared_ptr<Shader> Load(const std::filesystem::path& vertexFile,
+                                        const std::filesystem::path& fragmentFile);
+
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    const std::string& Name() const { return name_; }
+
+    // Makes the program current, building it first if needed. False without a live context.
+    bool Use();
+
+    // Active uniforms of the built program (empty until built).
+    const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+    // -1 when the program has no such active uniform.
+    int UniformLocation(std::string_view name) const;
+    // Changes every time a program is built, so users can refresh what they derived from it.
+    std::uint64_t ProgramRevision() const { return revision_; }
+
+private:
+    struct Stage {
+        std::string file;
+        std::string source;
+        int insertedLine = 0;  // line number of a line we added to the file, 0 for none
+    };
+
+    Shader(std::string name, Stage vertex, Stage fragment);
+
+    void Build();
+    unsigned CompileStage(unsigned type, const Stage& stage) const;
+    void ReadUniforms();
+    void Release();
+
+    std::string name_;
+    Stage vertex_;
+    Stage fragment_;
+    unsigned program_ = 0;
+    std::uint64_t generation_ = 0;
+    std::uint64_t revision_ = 0;
+    std::vector<Uniform> uniforms_;
+};
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#include "engine/platform/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace eng {
+namespace {
+
+class ArgumentReader {
+public:
+    ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+
+    bool Done() const { return index_ >= argc_; }
+    std::string_view Next() { return argv_[index_++]; }
+
+    std::optional<std::string_view> Value() {
+        if (index_ >= argc_) return std::nullopt;
+        return std::string_view(argv_[index_++]);
+    }
+
+private:
+    int argc_;
+    const char* const* argv_;
+    int index_ = 1;
+};
+
+template <class Integer>
+std::optional<Integer> ParseInteger(std::string_view text) {
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParsePositiveFloat(std::string_view text) {
+    const std::string copy(text);
+    char* end = nullptr;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value) || value <= 0.0f) return std::nullopt;
+    return value;
+}
+
+CommandLineError Fault(std::string_view option, std::string_view expected, std::string_view got) {
+    return {std::string(option) + ": expected " + std::string(expected) + ", got '" + std::string(got) + "'"};
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: dyeworks [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
+           "                [--script FILE] [--trace FILE] [--level N] [--autoplay] [--ads ready|none|random]\n"
+           "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
+           "                [--quality low|high] [--safe-area TOP_INSET_PIXELS]";
+}
+
+std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
+    RunOptions options;
+    ArgumentReader reader(argc, argv);
+    while (!reader.Done()) {
+        const std::string_view option = reader.Next();
+        auto needValue = [&](std::string_view what) -> std::variant<std::string_view, CommandLineError> {
+            if (auto value = reader.Value()) return *value;
+            return CommandLineError{std::string(option) + ": missing " + std::string(what)};
+        };
+        auto takeValue = [&](std::string_view what, auto apply) -> std::optional<CommandLineError> {
+            auto value = needValue(what);
+            if (auto* error = std::get_if<CommandLineError>(&value)) return *error;
+            return apply(std::get<std::string_view>(value));
+        };
+        std::optional<CommandLineError> error;
+        if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else if (option == "--data-dir") {
+            error = takeValue("directory", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v.empty()) return Fault(option, "a directory", v);
+                options.dataDir = std::filesystem::path(v);
+                return std::nullopt;
+            });
+        } else if (option == "--frames") {
+            error = takeValue("frame count", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto frames = ParseInteger<long>(v);
+                if (!frames || *frames <= 0) return Fault(option, "a positive whole number", v);
+                options.frames = *frames;
+                return std::nullopt;
+            });
+        } else if (option == "--fixed-dt") {
+            error = takeValue("seconds", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto dt = ParsePositiveFloat(v);
+                if (!dt || *dt > 1.0f) return Fault(option, "seconds between 0 and 1", v);
+                options.fixedDeltaTime = *dt;
+                return std::nullopt;
+            });
+        } else if (option == "--seed") {
+            error = takeValue("seed", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto seed = ParseInteger<std::uint64_t>(v);
+                if (!seed) return Fault(option, "a non-negative whole number", v);
+                options.seed = *seed;
+                return std::nullopt;
+            });
+        } else if (option == "--level") {
+            error = takeValue("level index", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto level = ParseInteger<int>(v);
+                if (!level || *level < 0) return Fault(option, "a level index from 0", v);
+                options.level = *level;
+                return std::nullopt;
+            });
+        } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
+                   option == "--screenshot-dir") {
+            error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v.empty()) return Fault(option, "a file", v);
+                const std::filesystem::path path(v);
+                if (option == "--script") options.script = path;
+                if (option == "--trace") options.trace = path;
+                if (option == "--screenshot") options.screenshot = path;
+                if (option == "--screenshot-dir") options.screenshotDir = path;
+                return std::nullopt;
+            });
+        } else if (option == "--screenshot-every") {
+            error = takeValue("frame count", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto every = ParseInteger<long>(v);
+                if (!every || *every <= 0) return Fault(option, "a positive whole number", v);
+                options.screenshotEvery = *every;
+                return std::nullopt;
+            });
+        } else if (option == "--ads") {
+            error = takeValue("fill", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v != "ready" && v != "none" && v != "random") return Fault(option, "ready, none or random", v);
+                options.ads = std::string(v);
+                return std::nullopt;
+            });
+        } else if (option == "--quality") {
+            error = takeValue("tier", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v != "low" && v != "high") return Fault(option, "low or high", v);
+                options.quality = std::string(v);
+                return std::nullopt;
+            });
+        } else if (option == "--safe-area") {
+            error = takeValue("top inset", [&](std::string_view v) -> std::optional<CommandLineError> {
+                auto inset = ParseInteger<int>(v);
+                if (!inset || *inset < 0) return Fault(option, "a top inset in pixels", v);
+                options.safeAreaTopInset = *inset;
+                return std::nullopt;
+            });
+        } else {
+            error = CommandLineError{"unknown argument '" + std::string(option) + "'"};
+        }
+        if (error) return *error;
+    }
+    if (options.screenshotEvery > 0 && !options.screenshotDir) {
+        return CommandLineError{"--screenshot-every: needs --screenshot-dir"};
+    }
+    return options;
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+// Everything a run can be told from the command line.
+struct RunOptions {
+    std::filesystem::path dataDir;
+    bool headless = false;
+    std::optional<long> frames;
+    float fixedDeltaTime = 0.0f;
+    std::uint64_t seed = 0;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> trace;
+    std::optional<int> level;
+    bool autoplay = false;
+    std::string ads = "ready";
+    std::optional<std::filesystem::path> screenshot;
+    long screenshotEvery = 0;
+    std::optional<std::filesystem::path> screenshotDir;
+    std::string quality;
+    int safeAreaTopInset = 0;
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+// Parses argv; the error names the offending argument.
+std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv);
+
+const char* CommandLineUsage();
+
+}  // namespace eng

@@ -1,0 +1,237 @@
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/graphics.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/render_texture.h"
+#include "engine/gfx/shader.h"
+#include "engine/gfx/texture.h"
+#include "tests/gfx/gpu_test.h"
+#include "tests/gfx/temp_dir.h"
+
+namespace {
+
+using eng::RenderTextureFormat;
+
+class GraphicsTest : public GpuTest {
+protected:
+    std::shared_ptr<eng::Shader> PassShader(const char* name, const std::string& body) {
+        return eng::Shader::Load(ShaderDir() / eng::Graphics::kPassVertexShader,
+                                 dir_.Write(name,
+                                            "#version 300 es\n"
+                                            "precision highp float;\n"
+                                            "uniform vec4 _Color;\n"
+                                            "uniform float _Amount;\n"
+                                            "uniform highp sampler2D _MainTex;\n"
+                                            "in vec2 uv;\n"
+                                            "out vec4 color;\n"
+                                            "void main() {\n" +
+                                                body + "\n}\n"));
+    }
+
+    std::vector<glm::vec4> ReadFloats(eng::RenderTexture& target) {
+        std::vector<glm::vec4> pixels;
+        EXPECT_TRUE(GetGraphics().ReadPixels(target, pixels));
+        return pixels;
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(GraphicsTest, FullScreenPassFillsRgba8AndRgba16FTargets) {
+    eng::Material fill(PassShader("fill.frag", "color = _Color;"));
+    struct Case {
+        RenderTextureFormat format;
+        glm::vec4 written;
+        glm::vec4 read;  // float read-back
+        std::array<std::uint8_t, 4> bytes;
+    };
+    const Case cases[] = {
+        {RenderTextureFormat::Rgba8, {0.2f, 0.6f, 1.0f, 0.4f}, {0.2f, 0.6f, 1.0f, 0.4f}, {51, 153, 255, 102}},
+        // Half floats keep values outside 0..1 (what the dye simulation stores); bytes clamp.
+        {RenderTextureFormat::Rgba16F,
+         {2.5f, -1.0f, 0.125f, 1000.0f},
+         {2.5f, -1.0f, 0.125f, 1000.0f},
+         {255, 0, 32, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::ToString(c.format));
+        ASSERT_TRUE(eng::RenderTexture::IsSupported(c.format));
+        eng::RenderTexture target(5, 3, c.format);
+        fill.SetColor("_Color", c.written);
+        ASSERT_TRUE(GetGraphics().Blit(fill, target));
+
+        const std::vector<glm::vec4> floats = ReadFloats(target);
+        ASSERT_EQ(floats.size(), 15U);
+        for (const glm::vec4& pixel : floats) {
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(pixel[i], c.read[i], 1.0f / 255.0f);
+        }
+        eng::Image image;
+        ASSERT_TRUE(GetGraphics().ReadPixels(target, image));
+        ASSERT_EQ(image.width, 5);
+        ASSERT_EQ(image.height, 3);
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) EXPECT_EQ(image.pixels[i], c.bytes[i % 4]) << i;
+    }
+}
+
+TEST_F(GraphicsTest, ReadBackIsTopRowFirstWithUvFromTheLowerLeft) {
+    eng::Material gradient(PassShader("uv.frag", "color = vec4(uv, 0.0, 1.0);"));
+    eng::RenderTexture target(4, 2, RenderTextureFormat::Rgba16F);
+    ASSERT_TRUE(GetGraphics().Blit(gradient, target));
+    const std::vector<glm::vec4> pixels = ReadFloats(target);
+    ASSERT_EQ(pixels.size(), 8U);
+    for (int x = 0; x < 4; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / 4.0f;
+        EXPECT_FLOAT_EQ(pixels[static_cast<std::size_t>(x)].x, u);
+        EXPECT_FLOAT_EQ(pixels[static_cast<std::size_t>(x)].y, 0.75f);      // top row
+        EXPECT_FLOAT_EQ(pixels[static_cast<std::size_t>(4 + x)].y, 0.25f);  // bottom row
+    }
+}
+
+TEST_F(GraphicsTest, CopiesTexturesAndRenderTexturesExactly) {
+    eng::Image image;
+    image.width = 3;
+    image.height = 2;
+    image.pixels = {255, 0,  0,  255, 0,   255, 0,  255, 0, 0, 255, 255,  //
+                    10,  20, 30, 40,  200, 100, 50, 25,  1, 2, 3,   4};
+    auto texture = std::make_shared<eng::Texture>(image);
+    texture->SetFilter(eng::FilterMode::Point);
+
+    eng::RenderTexture wide(3, 2, RenderTextureFormat::Rgba16F);
+    eng::RenderTexture copy(3, 2, RenderTextureFormat::Rgba8);
+    ASSERT_TRUE(GetGraphics().Blit(*texture, wide));
+    ASSERT_TRUE(GetGraphics().Blit(wide, copy));
+
+    eng::Image back;
+    ASSERT_TRUE(GetGraphics().ReadPixels(copy, back));
+    EXPECT_EQ(back.pixels, image.pixels);
+}
+
+TEST_F(GraphicsTest, ScaledCopyFiltersWithTheSourceSettings) {
+    eng::Image image;
+    image.width = 2;
+    image.height = 1;
+    image.pixels = {0, 0, 0, 255, 255, 255, 255, 255};
+    auto texture = std::make_shared<eng::Texture>(image);
+    eng::RenderTexture target(4, 1);
+    eng::Image back;
+
+    texture->SetFilter(eng::FilterMode::Point);
+    ASSERT_TRUE(GetGraphics().Blit(*texture, target));
+    ASSERT_TRUE(GetGraphics().ReadPixels(target, back));
+    EXPECT_EQ(back.pixels[4], 0);
+    EXPECT_EQ(back.pixels[8], 255);
+
+    texture->SetFilter(eng::FilterMode::Bilinear);
+    ASSERT_TRUE(GetGraphics().Blit(*texture, target));
+    ASSERT_TRUE(GetGraphics().ReadPixels(target, back));
+    EXPECT_NEAR(back.pixels[4], 64, 1);  // a quarter of the way from black to white
+    EXPECT_NEAR(back.pixels[8], 191, 1);
+}
+
+TEST_F(GraphicsTest, WrapModesDecideWhatLiesBeyondTheEdge) {
+    eng::Image image;
+    image.width = 2;
+    image.height = 1;
+    image.pixels = {0, 0, 0, 255, 255, 255, 255, 255};
+    auto texture = std::make_shared<eng::Texture>(image);
+    texture->SetFilter(eng::FilterMode::Point);
+    eng::Material twice(PassShader("twice.frag", "color = texture(_MainTex, vec2(uv.x * 2.0, 0.5));"));
+    twice.SetTexture("_MainTex", texture);
+    eng::RenderTexture target(4, 1);
+
+    struct Case {
+        eng::WrapMode wrap;
+        std::array<std::uint8_t, 4> red;  // of each target pixel
+    };
+    const Case cases[] = {
+        {eng::WrapMode::Clamp, {0, 255, 255, 255}},
+        {eng::WrapMode::Repeat, {0, 255, 0, 255}},
+        {eng::WrapMode::Mirror, {0, 255, 255, 0}},
+    };
+    for (const Case& c : cases) {
+        texture->SetWrap(c.wrap);
+        ASSERT_TRUE(GetGraphics().Blit(twice, target));
+        eng::Image back;
+        ASSERT_TRUE(GetGraphics().ReadPixels(target, back));
+        for (std::size_t x = 0; x < 4; ++x)
+            EXPECT_EQ(back.pixels[x * 4], c.red[x]) << static_cast<int>(c.wrap) << " " << x;
+    }
+}
+
+TEST_F(GraphicsTest, UnsetUniformsReadZeroAndUnsetSamplersWhite) {
+    eng::Material mix(PassShader("mix.frag", "color = _Color + _Amount * texture(_MainTex, uv);"));
+    eng::RenderTexture target(2, 2, RenderTextureFormat::Rgba16F);
+    const auto centre = [&] { return ReadFloats(target)[0]; };
+
+    eng::Material red = mix;
+    red.SetColor("_Color", {1, 0, 0, 1});
+    ASSERT_TRUE(GetGraphics().Blit(red, target));
+    EXPECT_EQ(centre(), glm::vec4(1, 0, 0, 1));
+
+    // Another instance of the same program must not inherit red's colour.
+    ASSERT_TRUE(GetGraphics().Blit(mix, target));
+    EXPECT_EQ(centre(), glm::vec4(0, 0, 0, 0));
+
+    eng::Material white = mix;
+    white.SetFloat("_Amount", 1.0f);
+    ASSERT_TRUE(GetGraphics().Blit(white, target));
+    EXPECT_EQ(centre(), glm::vec4(1, 1, 1, 1));
+
+    const std::array<std::uint8_t, 4> blue{0, 0, 255, 255};
+    eng::Material textured = white;
+    textured.SetTexture("_MainTex", std::make_shared<eng::Texture>(1, 1, blue));
+    ASSERT_TRUE(GetGraphics().Blit(textured, target));
+    EXPECT_EQ(centre(), glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(white.GetTexture("_MainTex"), nullptr);
+}
+
+TEST_F(GraphicsTest, AdditivePassesAccumulateAndClearResets) {
+    eng::Material add(PassShader("add.frag", "color = _Color;"));
+    add.SetBlend(eng::BlendMode::Additive);
+    add.SetColor("_Color", {0.25f, 0.5f, 0.0f, 0.0f});
+    eng::RenderTexture target(2, 2, RenderTextureFormat::Rgba16F);
+
+    ASSERT_TRUE(GetGraphics().Clear(target, {1, 0, 0, 1}));
+    ASSERT_TRUE(GetGraphics().Blit(add, target));
+    ASSERT_TRUE(GetGraphics().Blit(add, target));
+    EXPECT_EQ(ReadFloats(target)[3], glm::vec4(1.5f, 1.0f, 0.0f, 1.0f));
+
+    ASSERT_TRUE(GetGraphics().Clear(target, {0, 0, 0, 0}));
+    EXPECT_EQ(ReadFloats(target)[3], glm::vec4(0.0f));
+}
+
+TEST_F(GraphicsTest, PassesLeaveTheCallersFramebufferAndViewport) {
+    eng::RenderTexture outer(8, 8);
+    eng::RenderTexture inner(2, 2);
+    eng::Material fill(PassShader("plain.frag", "color = _Color;"));
+    ASSERT_TRUE(outer.BindTarget());
+    glViewport(1, 2, 3, 4);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+
+    ASSERT_TRUE(GetGraphics().Blit(fill, inner));
+    eng::Image image;
+    ASSERT_TRUE(GetGraphics().ReadPixels(inner, image));
+
+    GLint after = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &after);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    EXPECT_EQ(after, framebuffer);
+    EXPECT_EQ(viewport, (std::array<GLint, 4>{1, 2, 3, 4}));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+TEST_F(GraphicsTest, NewRenderTexturesStartTransparentBlack) {
+    eng::RenderTexture target(3, 3, RenderTextureFormat::Rgba16F, true);
+    for (const glm::vec4& pixel : ReadFloats(target)) EXPECT_EQ(pixel, glm::vec4(0.0f));
+}
+
+}  // namespace
