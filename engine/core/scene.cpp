@@ -122,6 +122,7 @@ void Scene::Simulate(float measuredDeltaTime) {
     routines_.Tick(time_.DeltaTime());
     tweens_->Update(time_.DeltaTime());
     RunLateUpdates();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->AfterLateUpdate();
 }
 
 void Scene::EndFrame() {

@@ -5,12 +5,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_service.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
@@ -84,6 +88,20 @@ public:
     Trace& GetTrace() { return trace_; }
     MainThreadDispatcher& Dispatcher() { return dispatcher_; }
 
+    // The scene's one T, made on first use from the scene.
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<SceneService, T>, "scene services derive from SceneService");
+        const std::type_index key(typeid(T));
+        for (auto& [type, service] : services_) {
+            if (type == key) return static_cast<T&>(*service);
+        }
+        auto service = std::make_unique<T>(*this);
+        T& made = *service;
+        services_.emplace_back(key, std::move(service));
+        return made;
+    }
+
     std::vector<Object*> Roots() const;
     Object* Find(std::string_view name) const;
     std::size_t ObjectCount() const { return objects_.size(); }
@@ -119,6 +137,8 @@ private:
     RoutineRunner routines_;
     MainThreadDispatcher dispatcher_;
     std::shared_ptr<HandleTable> handles_;
+    // Declared before the objects so that it outlives them.
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;

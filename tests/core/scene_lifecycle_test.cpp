@@ -201,3 +201,24 @@ TEST(HierarchyTest, ReparentingKeepsWorldOrLocalPlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Stepper : eng::SceneService {
+    explicit Stepper(eng::Scene&) {}
+    int steps = 0;
+    void AfterLateUpdate() override { ++steps; }
+};
+
+TEST(SceneServiceTest, OneInstancePerSceneSteppedEachFrame) {
+    eng::Scene scene;
+    Stepper& stepper = scene.Service<Stepper>();
+    EXPECT_EQ(&stepper, &scene.Service<Stepper>());
+    scene.RunFrame(0.1f);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(stepper.steps, 2);
+    eng::Scene other;
+    EXPECT_NE(&other.Service<Stepper>(), &stepper);
+}
+
+}  // namespace
