@@ -2,13 +2,19 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/enabled_set.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/gfx/render_texture.h"
 
 namespace eng {
+void Camera::OnEnable() { GetScene().Service<EnabledSet<Camera>>().Add(this); }
+
+void Camera::OnDisable() { GetScene().Service<EnabledSet<Camera>>().Remove(this); }
 
 float Camera::Aspect() const {
     if (aspectOverride_ > 0.0f) return aspectOverride_;
+    if (Target) return static_cast<float>(Target->Width()) / static_cast<float>(Target->Height());
     const glm::vec2 size = GetObject().GetScene().GetInput().ScreenSize();
     return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
@@ -24,13 +30,9 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspective(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
 }
 
-Camera* Camera::Main(const Scene& scene) {
-    for (Object* root : scene.Roots()) {
-        std::vector<Camera*> cameras;
-        root->GetComponentsInChildren(cameras);
-        for (Camera* camera : cameras) {
-            if (camera->GetObject().Tag() == kMainCameraTag && camera->Enabled()) return camera;
-        }
+Camera* Camera::Main(Scene& scene) {
+    for (Camera* camera : scene.Service<EnabledSet<Camera>>().Items()) {
+        if (camera->GetObject().Tag() == kMainCameraTag) return camera;
     }
     return nullptr;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
 
 namespace eng {
 
+class RenderTexture;
 class Scene;
+
+// What a camera wipes before it draws: everything, only depth (to draw over the cameras
+// before it), or nothing.
+enum class CameraClear { Color, Depth, None };
 
 // A perspective view from its object's transform. The renderer draws through it; game
 // code moves it and changes its field of view.
@@ -17,8 +26,14 @@ public:
     float FieldOfView = 60.0f;  // vertical, degrees
     float NearClip = 0.05f;
     float FarClip = 100.0f;
+    // Cameras draw in ascending depth; a later one draws over the earlier ones.
+    float Depth = 0.0f;
+    // Where it draws; the screen when empty.
+    std::shared_ptr<RenderTexture> Target;
+    CameraClear Clear = CameraClear::Color;
+    glm::vec4 ClearColor{0.0f, 0.0f, 0.0f, 1.0f};
 
-    // Width over height of what it renders into; the screen unless a target says otherwise.
+    // Width over height of what it renders into: the target, or the screen.
     float Aspect() const;
     void SetAspectOverride(float aspect) { aspectOverride_ = aspect; }
 
@@ -26,7 +41,11 @@ public:
     glm::mat4 ProjectionMatrix() const;
 
     // The first active camera tagged as the main camera.
-    static Camera* Main(const Scene& scene);
+    static Camera* Main(Scene& scene);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float aspectOverride_ = 0.0f;

@@ -14,6 +14,7 @@ std::string_view ToString(RenderTextureFormat format) {
     switch (format) {
         case RenderTextureFormat::Rgba8: return "RGBA8";
         case RenderTextureFormat::Rgba16F: return "RGBA16F";
+        case RenderTextureFormat::R16F: return "R16F";
     }
     return "RGBA8";
 }
@@ -59,10 +60,16 @@ bool RenderTexture::EnsureCreated() {
     glGenTextures(1, &texture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (format_ == RenderTextureFormat::Rgba16F) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    switch (format_) {
+        case RenderTextureFormat::Rgba8:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            break;
+        case RenderTextureFormat::Rgba16F:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+            break;
+        case RenderTextureFormat::R16F:
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, width_, height_, 0, GL_RED, GL_HALF_FLOAT, nullptr);
+            break;
     }
     ApplySampler(true);
 

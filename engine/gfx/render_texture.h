@@ -7,14 +7,15 @@
 
 namespace eng {
 
-enum class RenderTextureFormat { Rgba8, Rgba16F };
+// R16F holds one scalar per texel (a pressure, say); shaders sample it as (r, 0, 0, 1).
+enum class RenderTextureFormat { Rgba8, Rgba16F, R16F };
 
 std::string_view ToString(RenderTextureFormat format);
 
 // A colour target with its framebuffer (and a depth buffer on request), created on
-// first use with a live context and cleared to transparent black then. RGBA16F
-// needs EXT_color_buffer_half_float or EXT_color_buffer_float; without them first
-// use throws GfxError saying so. Row 0 of the target is its bottom row.
+// first use with a live context and cleared to transparent black then. The half-float
+// formats need EXT_color_buffer_half_float or EXT_color_buffer_float; without them
+// first use throws GfxError saying so. Row 0 of the target is its bottom row.
 class RenderTexture : public TextureSource {
 public:
     RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::Rgba8, bool depth = false);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/sprite.h"
+
+namespace eng {
+
+// White shapes drawn at run time, so panels and buttons need no image files: images
+// tint them with their colour. Sizes are texture pixels, which are canvas units at a
+// pixels-per-unit multiplier of 1. A shadow lies in the sprite's padding, outside the
+// image's rectangle, and stays dark whatever the tint. Every call draws a new texture:
+// make each shape once and share the sprite.
+class ShapeSprites {
+public:
+    struct Shadow {
+        float Softness = 14.0f;  // blur distance, pixels
+        glm::vec2 Offset{0.0f, -7.0f};
+        float Opacity = 0.28f;
+    };
+
+    ShapeSprites() = delete;
+
+    // Corners of the given radius and a stretchable middle: for sliced images.
+    static std::shared_ptr<Sprite> RoundedRect(float radius, std::optional<Shadow> shadow = std::nullopt);
+    // Round ends of half the height: for sliced images up to that height (taller
+    // images keep round corners of that radius).
+    static std::shared_ptr<Sprite> Pill(float height, std::optional<Shadow> shadow = std::nullopt);
+    // For simple images.
+    static std::shared_ptr<Sprite> Circle(float diameter, std::optional<Shadow> shadow = std::nullopt);
+};
+
+}  // namespace eng

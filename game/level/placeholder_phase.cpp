@@ -1,0 +1,16 @@
+#include "game/level/placeholder_phase.h"
+
+#include "engine/core/scene.h"
+#include "game/level/level_controller.h"
+
+namespace dye {
+
+void PlaceholderPhase::Update() {
+    const eng::Input& input = GetScene().GetInput();
+    if (finished_ || !HasEnteredPhase || !input.PointerWentDown()) return;
+    if (!input.SafeArea().Contains(input.PointerPosition()) || !IsNotTouchingUI()) return;
+    finished_ = true;
+    if (LevelController) LevelController->TriggerNextPhase(false, true);
+}
+
+}  // namespace dye

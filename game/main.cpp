@@ -1,0 +1,85 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/platform/app.h"
+#include "engine/platform/command_line.h"
+#include "engine/platform/input_script.h"
+#include "game/level/level_content_error.h"
+#include "game/scene/game_scene.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kContentError = 1;
+
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "dyeworks: %s\n", message.c_str());
+    return code;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "dyeworks";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "dyeworks";
+    }
+    return "dyeworks-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = eng::ParseCommandLine(argc, argv);
+    if (auto* error = std::get_if<eng::CommandLineError>(&parsed)) return Fail(kUsageError, error->message);
+    eng::RunOptions options = std::get<eng::RunOptions>(parsed);
+    if (options.help) {
+        std::puts(eng::CommandLineUsage());
+        return 0;
+    }
+
+    std::optional<eng::InputScript> script;
+    if (options.script) {
+        auto loaded = eng::InputScript::Load(*options.script);
+        if (auto* error = std::get_if<std::string>(&loaded)) return Fail(kUsageError, "--script: " + *error);
+        script = std::move(std::get<eng::InputScript>(loaded));
+    }
+
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) return Fail(kUsageError, "--data-dir: cannot create '" + options.dataDir.string() + "': " + error.message());
+
+    // The app outlives the scene, so GPU objects are released while the context is alive.
+    eng::App app(options);
+    eng::Scene scene(options.seed);
+    if (options.trace && !scene.GetTrace().Open(*options.trace)) {
+        return Fail(kUsageError, "--trace: cannot write '" + options.trace->string() + "'");
+    }
+    if (options.headless) eng::Log::SetEcho(false);
+    // Before the game scene, so its objects see the real screen and safe area.
+    if (!app.Open(scene)) return 1;
+
+    dye::GameSceneOptions sceneOptions;
+    sceneOptions.dataDir = options.dataDir;
+    sceneOptions.silent = options.headless;
+    sceneOptions.startLevel = options.level;
+    sceneOptions.adFill = options.ads;
+    std::unique_ptr<dye::GameScene> game;
+    try {
+        game = std::make_unique<dye::GameScene>(scene, sceneOptions);
+    } catch (const dye::LevelContentError& contentError) {
+        return Fail(kContentError, contentError.what());
+    } catch (const std::invalid_argument& argumentError) {
+        return Fail(kUsageError, argumentError.what());
+    }
+    if (script) app.AddInputSource([&script](double time, eng::Input& input) { script->Feed(time, input); });
+    return app.Run(scene);
+}

@@ -1,0 +1,184 @@
+#include "game/scene/game_scene.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_phase_indicator.h"
+#include "game/level/level_phase_progress.h"
+#include "game/level/level_series_loader.h"
+#include "game/level/placeholder_phase.h"
+#include "engine/audio/music_track.h"
+#include "game/services/haptic_manager.h"
+#include "game/services/haptic_play.h"
+#include "game/services/music.h"
+#include "game/services/sound.h"
+#include "game/services/sound_play.h"
+#include "game/ui/android_back_button_handler.h"
+#include "game/ui/android_back_button_manager.h"
+#include "game/ui/disable_multitouch.h"
+#include "game/ui/main_camera_zoomable.h"
+#include "game/ui/safe_area_input.h"
+#include "game/ui/target_fps.h"
+#include "game/ui/zoomable.h"
+#include "game/workshop/fluid_paint_tool.h"
+
+namespace dye {
+namespace {
+
+// The workshop is seen from above the table at a slight angle; customers front-on.
+const ZoomData kCustomerView(0.0f, 1.45f, -2.6f, 6.0f, 0.0f, 0.0f, 45.0f);
+const glm::vec3 kWorkshopCameraPosition(0.0f, 7.6f, -4.6f);
+const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
+constexpr float kWorkshopFieldOfView = 38.0f;
+
+struct PhaseSpec {
+    const char* name;
+    bool showIndicator = false;
+    bool customerView = false;
+    bool dontJump = false;
+};
+
+// Until each phase is built it is a placeholder that waits for a tap, under its own name.
+const std::vector<PhaseSpec> kNormalPhases = {
+    {"DayStartPhase", false, true, true},  {"CustomerPhase", false, true, true},
+    {"FoldPhase", true},                   {"TieRubberBandsPhase", true},
+    {"PaintPhase", true},                  {"WashPhase", true},
+    {"UnfoldPhase", true},                 {"SelfiePhase", false, true, true},
+    {"EndPhase", false, true, true},       {"DayEndPhase", false, true, true},
+};
+const std::vector<PhaseSpec> kVipOnlyPhases = {
+    {"VipCustomerPhase", false, true, true},
+    {"VipOutiftChoicePhase", false, true, true},
+    {"VipRewardsPhase", false, true, true},
+};
+
+LevelPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec) {
+    eng::Object* object = scene.CreateObject(spec.name, parent);
+    auto* zoomable = object->AddComponent<Zoomable>();
+    zoomable->HasCustomZoom = spec.customerView;
+    zoomable->ZoomData = kCustomerView;
+    auto* phase = object->AddComponent<PlaceholderPhase>(spec.name);
+    phase->ShowIndicator = spec.showIndicator;
+    phase->DontJump = spec.dontJump;
+    return phase;
+}
+
+eng::Template<LevelPhaseIndicator> IndicatorTemplate() {
+    return [](eng::Scene& scene) {
+        eng::Object* mark = scene.CreateObject("PhaseIndicator");
+        auto* indicator = mark->AddComponent<LevelPhaseIndicator>();
+        return indicator;
+    };
+}
+
+}  // namespace
+
+GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
+    : preferences_(options.dataDir / eng::PreferenceStore::kFileName),
+      audio_(eng::AudioDevice::Open({options.silent ? "dummy" : "", 32})),
+      sounds_(audio_, options.soundsDir),
+      series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
+      sdk_(scene.GetTrace()),
+      popup_(scene.GetTrace()) {
+    const int levelCount = static_cast<int>(series_.GetLevels().size());
+    if (options.startLevel) {
+        if (*options.startLevel >= levelCount) {
+            throw std::invalid_argument("--level: the series has levels 0 to " + std::to_string(levelCount - 1) +
+                                        ", got " + std::to_string(*options.startLevel));
+        }
+        // The level after the given progress is the one asked for.
+        progress_.SaveLastCompletedLevelIndex(*options.startLevel - 1);
+    }
+    sdk_.SetCoreInitialized(true);
+    sdk_.SetRewardAdReady(options.adFill == "ready");
+    Build(scene);
+}
+
+GameScene::~GameScene() {
+    // The scene's components hold pointers to the services owned here.
+    if (controller_) controller_->GetScene().DestroyAll();
+}
+
+void GameScene::Build(eng::Scene& scene) {
+    eng::Scene::BuildScope scope(scene);
+    eng::Object* root = scene.CreateObject("Game");
+
+    eng::Object* platform = scene.CreateObject("Platform", root);
+    platform->AddComponent<TargetFPS>();
+    platform->AddComponent<DisableMultitouch>();
+    platform->AddComponent<SafeAreaInput>();
+    platform->AddComponent<AndroidBackButtonManager>();
+
+    eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
+    cameraObject->SetTag(eng::Camera::kMainCameraTag);
+    cameraObject->GetTransform().SetLocalPosition(kWorkshopCameraPosition);
+    cameraObject->GetTransform().SetLocalEulerAngles(kWorkshopCameraRotation);
+    cameraObject->AddComponent<eng::Camera>()->FieldOfView = kWorkshopFieldOfView;
+    cameraObject->AddComponent<MainCameraZoomable>();
+
+    eng::Object* shirtHolder = scene.CreateObject("TShirtHolder", root);
+    shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
+    eng::Object* girlHolder = scene.CreateObject("GirlHolder", root);
+    girlHolder->GetTransform().SetLocalPosition({0.0f, 0.0f, 1.2f});
+
+    auto* paintTool = scene.CreateObject("FluidPaintTool", root)->AddComponent<FluidPaintTool>();
+
+    eng::Object* strip = scene.CreateObject("LevelPhaseProgress", root);
+    auto* progress = strip->AddComponent<LevelPhaseProgress>();
+    progress->IndicatorsHolder = scene.CreateObject("Indicators", strip);
+    progress->LevelPhaseIndicatorTemplate = IndicatorTemplate();
+
+    eng::Object* feedback = BuildFeedback(scene, root);
+    auto* landingSound = scene.CreateObject("LandingSound", feedback)->AddComponent<SoundPlay>();
+    landingSound->SoundData.Clip = sounds_.Get("tap");
+    auto* jumpHaptic = scene.CreateObject("TShirtJumpHaptic", feedback)->AddComponent<HapticPlay>();
+    jumpHaptic->Haptic = HapticType::LightImpact;
+
+    eng::Object* controllerObject = scene.CreateObject("LevelController", root);
+    controller_ = controllerObject->AddComponent<LevelController>();
+    LevelController& controller = *controller_;
+    controller.LevelSeries = &series_;
+    controller.TShirtHolder = shirtHolder;
+    controller.GirlHolder = girlHolder;
+    controller.LevelPhaseProgress = progress;
+    controller.FluidPaintTool = paintTool;
+    controller.LandingSound = landingSound;
+    controller.TShirtJumpHaptic = jumpHaptic;
+    controller.ProgressStore = &progress_;
+    controller.Sdk = &sdk_;
+    controller.ConfirmationPopup = &popup_;
+
+    std::vector<LevelPhase*> normal;
+    for (const PhaseSpec& spec : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, spec));
+    std::vector<LevelPhase*> vipOnly;
+    for (const PhaseSpec& spec : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, spec));
+    controller.Phases.assign(normal.begin(), normal.end());
+    // The VIP level shares the crafting phases of the normal one.
+    controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};
+
+    auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
+    backKey->Priority = 0;
+    backKey->BackButtonAction.AddListener([target = eng::Ref<LevelController>(controller_)] {
+        if (target) target->HandleAndroidBackButton();
+    });
+}
+
+eng::Object* GameScene::BuildFeedback(eng::Scene& scene, eng::Object* root) {
+    eng::Object* feedback = scene.CreateObject("Feedback", root);
+    auto* sound = feedback->AddComponent<Sound>();
+    sound->Device = audio_;
+    sound->Preferences = &preferences_;
+    auto* music = feedback->AddComponent<Music>();
+    music->Preferences = &preferences_;
+    music->Audio = eng::MusicTrack::Load(audio_, sounds_.Directory() / "music_loop.wav");
+    feedback->AddComponent<HapticManager>()->Preferences = &preferences_;
+    return feedback;
+}
+
+}  // namespace dye

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_clip_library.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/preference_store.h"
+#include "game/inventory/in_memory_level_progress_store.h"
+#include "game/level/in_memory_level_content_resolver.h"
+#include "game/level/level_series.h"
+#include "game/services/in_memory_sdk_facade.h"
+#include "game/ui/in_memory_confirmation_popup.h"
+
+namespace eng {
+class Object;
+class Scene;
+}  // namespace eng
+
+namespace dye {
+
+class LevelController;
+
+struct GameSceneOptions {
+    // Preferences and the gallery; the directory must exist.
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir = DYE_ASSETS_DIR;
+    std::filesystem::path soundsDir = DYE_SOUNDS_DIR;
+    // Sound goes to SDL's dummy driver.
+    bool silent = false;
+    // Start at this global level instead of the one after the stored progress.
+    std::optional<int> startLevel;
+    // Whether rewarded videos are ready ("ready") or never ("none").
+    std::string adFill = "ready";
+};
+
+// The one game scene: every object, component and tuned value, and the services the scene's
+// components talk to. It must outlive nothing but the scene it built into.
+class GameScene {
+public:
+    // Throws LevelContentError (or std::invalid_argument for a start level outside the series)
+    // naming the file or option and the fault; nothing is built then.
+    GameScene(eng::Scene& scene, const GameSceneOptions& options);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    LevelController& Controller() const { return *controller_; }
+    InMemorySdkFacade& Sdk() { return sdk_; }
+    InMemoryConfirmationPopup& Popup() { return popup_; }
+    InMemoryLevelProgressStore& Progress() { return progress_; }
+    LevelSeries& Series() { return series_; }
+
+private:
+    void Build(eng::Scene& scene);
+    eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
+
+    eng::PreferenceStore preferences_;
+    std::shared_ptr<eng::AudioDevice> audio_;
+    eng::AudioClipLibrary sounds_;
+    InMemoryLevelContentResolver resolver_;
+    LevelSeries series_;
+    InMemoryLevelProgressStore progress_;
+    InMemorySdkFacade sdk_;
+    InMemoryConfirmationPopup popup_;
+    LevelController* controller_ = nullptr;
+};
+
+}  // namespace dye

@@ -1,0 +1,21 @@
+#include "game/services/haptic_type.h"
+
+namespace dye {
+
+std::string_view ToString(HapticType type) {
+    switch (type) {
+        case HapticType::Selection: return "Selection";
+        case HapticType::Success: return "Success";
+        case HapticType::Warning: return "Warning";
+        case HapticType::Failure: return "Failure";
+        case HapticType::LightImpact: return "LightImpact";
+        case HapticType::MediumImpact: return "MediumImpact";
+        case HapticType::HeavyImpact: return "HeavyImpact";
+        case HapticType::RigidImpact: return "RigidImpact";
+        case HapticType::SoftImpact: return "SoftImpact";
+        case HapticType::None: return "None";
+    }
+    return "None";
+}
+
+}  // namespace dye

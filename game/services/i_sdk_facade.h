@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace dye {
+
+// What the level flow asks of the publisher SDK: the reward-video fill, the rate-us prompt,
+// whether the SDK core is up, and the mission and interaction analytics.
+class ISdkFacade {
+public:
+    using Parameters = std::map<std::string, std::string>;
+
+    virtual ~ISdkFacade() = default;
+
+    virtual bool IsRewardAdReady() const = 0;
+    virtual void ShowRateUsPopup() = 0;
+    virtual bool IsCoreInitialized() const = 0;
+
+    virtual void MissionStarted(int missionId, const Parameters& parameters) = 0;
+    virtual void MissionCompleted(int missionId, const Parameters& parameters) = 0;
+    virtual void LogCustomEvent(std::string_view eventName, const Parameters& eventParams) = 0;
+};
+
+}  // namespace dye

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/play/game_process.h"
+
+namespace {
+
+using dye::testing::FreshDirectory;
+using dye::testing::PhasesOf;
+using dye::testing::RunGame;
+
+// A tap in the middle of the screen every 1.2 seconds, then the back key.
+std::filesystem::path WriteTapScript(const std::filesystem::path& dir, int taps) {
+    nlohmann::json events = nlohmann::json::array();
+    for (int i = 0; i < taps; ++i) {
+        const double t = 1.0 + 1.2 * i;
+        events.push_back({{"t", t}, {"type", "down"}, {"x", 270}, {"y", 480}});
+        events.push_back({{"t", t + 0.05}, {"type", "up"}, {"x", 270}, {"y", 480}});
+    }
+    events.push_back({{"t", 1.0 + 1.2 * taps + 0.5}, {"type", "back"}});
+    const auto path = dir / "taps.json";
+    std::ofstream(path) << nlohmann::json{{"events", events}}.dump();
+    return path;
+}
+
+std::vector<std::string> BaseArguments(const std::filesystem::path& dir, int frames) {
+    return {"--headless", "--data-dir", (dir / "data").string(), "--frames", std::to_string(frames), "--fixed-dt",
+            "0.0166667"};
+}
+
+TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
+    const auto dir = FreshDirectory("fresh");
+    const auto run = RunGame(BaseArguments(dir, 300), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace[0]["event"], "level_setup");
+    EXPECT_EQ(run.trace[0]["level"], 0);
+    EXPECT_EQ(run.trace[0]["vip"], false);
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"DayStartPhase"});
+}
+
+TEST(RunTest, TapsWalkTheLevelsPhasesInListOrderIntoTheNextLevel) {
+    const auto dir = FreshDirectory("taps");
+    auto arguments = BaseArguments(dir, 1200);
+    arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 13).string()});
+    const auto run = RunGame(arguments, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    const std::vector<std::string> level = {"DayStartPhase", "CustomerPhase", "FoldPhase",   "TieRubberBandsPhase",
+                                            "PaintPhase",    "WashPhase",     "UnfoldPhase", "SelfiePhase",
+                                            "EndPhase",      "DayEndPhase"};
+    std::vector<std::string> expected = level;
+    expected.insert(expected.end(), level.begin(), level.begin() + 4);
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), expected);
+
+    std::vector<int> setups;
+    for (const auto& line : run.trace) {
+        if (line["event"] == "level_setup") setups.push_back(line["level"]);
+    }
+    EXPECT_EQ(setups, (std::vector<int>{0, 1}));
+
+    bool askedToQuitLevel = false;
+    for (const auto& line : run.trace) {
+        if (line["event"] != "popup") continue;
+        askedToQuitLevel = line["message"] == "Are you sure you want to quit the level?" &&
+                           line["buttons"] == nlohmann::json::array({"Yes", "No"});
+    }
+    EXPECT_TRUE(askedToQuitLevel) << run.traceText;
+}
+
+TEST(RunTest, SameSeedAndScriptGiveTheSameTrace) {
+    const auto dir = FreshDirectory("determinism");
+    auto arguments = BaseArguments(dir, 900);
+    arguments.insert(arguments.end(), {"--seed", "1234", "--script", WriteTapScript(dir, 9).string()});
+    const auto first = RunGame(arguments, dir);
+    const auto second = RunGame(arguments, dir);
+    ASSERT_EQ(first.exitCode, 0) << first.stderrText;
+    EXPECT_GT(first.trace.size(), 10u);
+    EXPECT_EQ(first.traceText, second.traceText);
+}
+
+TEST(RunTest, StartLevelOptionPicksTheLevelAndRejectsOneOutsideTheSeries) {
+    const auto dir = FreshDirectory("level");
+    auto arguments = BaseArguments(dir, 10);
+    arguments.insert(arguments.end(), {"--level", "2"});
+    const auto run = RunGame(arguments, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace[0]["level"], 2);
+
+    auto outside = BaseArguments(dir, 10);
+    outside.insert(outside.end(), {"--level", "999"});
+    const auto rejected = RunGame(outside, dir);
+    EXPECT_EQ(rejected.exitCode, 2);
+    EXPECT_NE(rejected.stderrText.find("--level"), std::string::npos) << rejected.stderrText;
+}
+
+}  // namespace
