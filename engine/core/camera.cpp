@@ -20,14 +20,15 @@ float Camera::Aspect() const {
 }
 
 glm::mat4 Camera::ViewMatrix() const {
-    // Cameras look down their local +z, as every other transform's forward.
+    // Cameras look down their local +z, as every other transform's forward, with +x to the
+    // right and +y up on screen: a left-handed view, as the content is authored.
     const Transform& transform = GetTransform();
     const glm::vec3 position = transform.Position();
-    return glm::lookAt(position, position + transform.Forward(), transform.Up());
+    return glm::lookAtLH(position, position + transform.Forward(), transform.Up());
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspective(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
+    return glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
 }
 
 Camera* Camera::Main(Scene& scene) {

@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/gfx/gpu_context.h"
+#include "engine/gfx/light.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/render_texture.h"
 
@@ -87,11 +88,16 @@ void Renderer::RenderCamera(Camera& camera, glm::ivec2 screenSize) {
     ClearBound(camera.Clear, camera.ClearColor);
 
     CollectDraws(camera);
+    ChooseLight(camera.GetScene());
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix();
     const glm::vec3 position = camera.GetTransform().Position();
+    // Cameras see the world left-handed (+x to the right while looking down +z), which
+    // mirrors the winding on screen: front faces are the clockwise ones here.
+    glFrontFace(GL_CW);
     DrawList(opaque_, view, projection, position);
     DrawList(transparent_, view, projection, position);
+    glFrontFace(GL_CCW);
 }
 
 void Renderer::CollectDraws(const Camera& camera) {
@@ -124,9 +130,18 @@ void Renderer::CollectDraws(const Camera& camera) {
     });
 }
 
+void Renderer::ChooseLight(Scene& scene) {
+    const std::vector<Light*>& lights = scene.Service<EnabledSet<Light>>().Items();
+    if (!lights.empty()) {
+        light_ = {lights.front()->DirectionToLight(), lights.front()->Color, lights.front()->Ambient};
+        return;
+    }
+    const glm::vec3 toLight = glm::length(LightDirection) > 0.0f ? glm::normalize(LightDirection) : glm::vec3(0, 1, 0);
+    light_ = {toLight, LightColor, AmbientColor};
+}
+
 void Renderer::DrawList(const std::vector<Draw>& draws, const glm::mat4& view, const glm::mat4& projection,
                         glm::vec3 cameraPosition) {
-    const glm::vec3 toLight = glm::length(LightDirection) > 0.0f ? glm::normalize(LightDirection) : glm::vec3(0, 1, 0);
     for (const Draw& draw : draws) {
         Material& material = *draw.renderer->DrawnMaterial();
         const glm::mat4 model = draw.renderer->GetTransform().LocalToWorld();
@@ -135,9 +150,9 @@ void Renderer::DrawList(const std::vector<Draw>& draws, const glm::mat4& view, c
         material.SetMatrix("_View", view);
         material.SetMatrix("_Projection", projection);
         material.SetVector("_CameraPosition", glm::vec4(cameraPosition, 1.0f));
-        material.SetVector("_LightDirection", glm::vec4(toLight, 0.0f));
-        material.SetColor("_LightColor", LightColor);
-        material.SetColor("_AmbientColor", AmbientColor);
+        material.SetVector("_LightDirection", glm::vec4(light_.toLight, 0.0f));
+        material.SetColor("_LightColor", light_.color);
+        material.SetColor("_AmbientColor", light_.ambient);
         if (material.Bind()) draw.renderer->GetMesh()->Draw();
     }
 }

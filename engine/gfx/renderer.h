@@ -29,6 +29,7 @@ public:
     static constexpr int kParticlesPassOrder = 100;
     static constexpr int kCanvasPassOrder = 200;
 
+    // Used when the scene has no enabled Light.
     glm::vec3 LightDirection{0.3f, 0.85f, -0.45f};
     glm::vec4 LightColor{0.5f, 0.5f, 0.5f, 1.0f};
     glm::vec4 AmbientColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -62,6 +63,7 @@ private:
     };
 
     void CollectDraws(const Camera& camera);
+    void ChooseLight(Scene& scene);
     void DrawList(const std::vector<Draw>& draws, const glm::mat4& view, const glm::mat4& projection,
                   glm::vec3 cameraPosition);
 
@@ -69,6 +71,13 @@ private:
     std::vector<Draw> opaque_;
     std::vector<Draw> transparent_;
     std::vector<OverlayEntry> overlays_;
+
+    struct FrameLight {
+        glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+        glm::vec4 color{0.5f};
+        glm::vec4 ambient{0.5f};
+    };
+    FrameLight light_;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "game/scene/game_scene.h"
 
+#include <glm/vec4.hpp>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "game/services/haptic_play.h"
 #include "game/services/music.h"
 #include "game/services/sound.h"
+#include "game/scene/workshop_set.h"
 #include "game/services/sound_play.h"
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/android_back_button_manager.h"
@@ -36,6 +39,7 @@ const ZoomData kCustomerView(0.0f, 1.45f, -2.6f, 6.0f, 0.0f, 0.0f, 45.0f);
 const glm::vec3 kWorkshopCameraPosition(0.0f, 7.6f, -4.6f);
 const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
 constexpr float kWorkshopFieldOfView = 38.0f;
+constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
 
 struct PhaseSpec {
     const char* name;
@@ -83,6 +87,7 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
     : preferences_(options.dataDir / eng::PreferenceStore::kFileName),
       audio_(eng::AudioDevice::Open({options.silent ? "dummy" : "", 32})),
       sounds_(audio_, options.soundsDir),
+      shaderDir_(options.assetsDir / "shaders"),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
       sdk_(scene.GetTrace()),
       popup_(scene.GetTrace()) {
@@ -119,8 +124,12 @@ void GameScene::Build(eng::Scene& scene) {
     cameraObject->SetTag(eng::Camera::kMainCameraTag);
     cameraObject->GetTransform().SetLocalPosition(kWorkshopCameraPosition);
     cameraObject->GetTransform().SetLocalEulerAngles(kWorkshopCameraRotation);
-    cameraObject->AddComponent<eng::Camera>()->FieldOfView = kWorkshopFieldOfView;
+    auto* camera = cameraObject->AddComponent<eng::Camera>();
+    camera->FieldOfView = kWorkshopFieldOfView;
     cameraObject->AddComponent<MainCameraZoomable>();
+
+    camera->ClearColor = kBackdrop;
+    WorkshopSet::Build(scene, root, shaderDir_);
 
     eng::Object* shirtHolder = scene.CreateObject("TShirtHolder", root);
     shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});

@@ -60,6 +60,7 @@ private:
     eng::PreferenceStore preferences_;
     std::shared_ptr<eng::AudioDevice> audio_;
     eng::AudioClipLibrary sounds_;
+    std::filesystem::path shaderDir_;
     InMemoryLevelContentResolver resolver_;
     LevelSeries series_;
     InMemoryLevelProgressStore progress_;

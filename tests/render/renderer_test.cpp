@@ -98,6 +98,28 @@ TEST_F(RendererTest, NearerOpaqueQuadsHideFartherOnesWhateverTheirOrder) {
     }
 }
 
+TEST_F(RendererTest, TheViewIsLeftHandedLikeTheContentIsAuthored) {
+    RenderScene scene;
+    scene.Get().GetInput().SetScreenSize(glm::vec2(kScreen));
+    eng::Camera* camera = scene.AddCamera("camera");
+    camera->ClearColor = kBackground;
+    scene.AddQuad("right", {1.0f, 0, 5}, 0.8f, scene.Unlit(kRed));
+    scene.AddQuad("up", {0, 1.0f, 5}, 0.8f, scene.Unlit(kGreen));
+    scene.Get().RunFrame(1.0f / 60.0f);
+    renderer_.Render(scene.Get(), kScreen);
+    eng::Image screen;
+    ASSERT_TRUE(window_->ReadPixels(screen));
+    window_->SwapBuffers();
+
+    // Looking down +z, +x is on the right of the screen and +y at the top.
+    const glm::ivec2 right = RenderScene::PixelOf(*camera, {1.0f, 0, 5}, kScreen);
+    const glm::ivec2 up = RenderScene::PixelOf(*camera, {0, 1.0f, 5}, kScreen);
+    EXPECT_GT(right.x, kScreen.x / 2);
+    EXPECT_LT(up.y, kScreen.y / 2);
+    EXPECT_EQ(PixelAt(screen, right), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, up), (Rgb{0, 255, 0}));
+}
+
 TEST_F(RendererTest, TransparentQuadsBlendFarthestFirstAfterTheOpaqueOnes) {
     eng::Camera* camera = MainCamera();
     const glm::vec4 halfGreen{0.0f, 1.0f, 0.0f, 0.5f};
