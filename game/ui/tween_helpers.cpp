@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/rect_edge_extensions.h"
 #include "game/ui/i_text_label.h"
 
 namespace dye {
@@ -47,6 +49,24 @@ std::shared_ptr<eng::Tween> TweenHelpers::DOCount(eng::TweenManager& tweens, ITe
                                   static_cast<float>(to), duration);
     tween->SetSnapping(true);
     tween->SetTarget(target);
+    return tween;
+}
+
+std::shared_ptr<eng::Tween> TweenHelpers::DOOffsetMinX(eng::TweenManager& tweens, eng::RectTransform& rect,
+                                                       float endValue, float duration, bool snapping) {
+    auto tween = tweens.To<float>([&rect] { return rect.OffsetMin().x; },
+                                  [&rect](const float& value) { RectEdgeExtensions::SetLeft(rect, value); }, endValue,
+                                  duration);
+    tween->SetSnapping(snapping).SetTarget(&rect);
+    return tween;
+}
+
+std::shared_ptr<eng::Tween> TweenHelpers::DOOffsetMaxX(eng::TweenManager& tweens, eng::RectTransform& rect,
+                                                       float endValue, float duration, bool snapping) {
+    auto tween = tweens.To<float>([&rect] { return -rect.OffsetMax().x; },
+                                  [&rect](const float& value) { RectEdgeExtensions::SetRight(rect, value); }, endValue,
+                                  duration);
+    tween->SetSnapping(snapping).SetTarget(&rect);
     return tween;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace eng {
+class RectTransform;
 class Tween;
 class TweenManager;
 }  // namespace eng
@@ -23,6 +24,13 @@ public:
     // destroys the label kills its tweens first.
     static std::shared_ptr<eng::Tween> DOCount(eng::TweenManager& tweens, ITextLabel& label, int from, int to,
                                                float duration, const std::string& format);
+
+    // Tweens the rectangle's left edge inset (the x of its lower-left offset) to endValue.
+    static std::shared_ptr<eng::Tween> DOOffsetMinX(eng::TweenManager& tweens, eng::RectTransform& rect, float endValue,
+                                                    float duration, bool snapping = false);
+    // Tweens the right edge inset, read as the negated x of the upper-right offset.
+    static std::shared_ptr<eng::Tween> DOOffsetMaxX(eng::TweenManager& tweens, eng::RectTransform& rect, float endValue,
+                                                    float duration, bool snapping = false);
 
     // Every "{0}" in format replaced by value; "{{" and "}}" read as single braces.
     static std::string FormatCount(const std::string& format, int value);
