@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     dye::GameSceneOptions sceneOptions;
     sceneOptions.dataDir = options.dataDir;
     sceneOptions.silent = options.headless;
+    sceneOptions.renderer = &app.GetRenderer();
     sceneOptions.startLevel = options.level;
     sceneOptions.adFill = options.ads;
     std::unique_ptr<dye::GameScene> game;

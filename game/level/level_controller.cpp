@@ -60,6 +60,10 @@ bool LevelController::CheckConfiguration() const {
 void LevelController::Start() {
     if (!configured_) return;
     ClearAllGirlModels(nullptr);
+    if (StartLevel) {
+        SetupLevel(*StartLevel, false, false);
+        return;
+    }
     int lastCompleted = ProgressStore->ReadLastCompletedLevelLevelIndex();
     if (lastCompleted < -1) {
         eng::Log::Error("Stored last completed level " + std::to_string(lastCompleted) +

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -73,6 +74,10 @@ public:
     std::vector<eng::Ref<LevelPhase>> VipPhases;
     // Raised after a new shirt model is in place.
     eng::Event<> OnTShirtInstantiated;
+
+    // Development start: set up this global level at start-up instead of the one after the
+    // stored progress, which stays as it is.
+    std::optional<int> StartLevel;
 
     // The services the level flow calls; they outlive the controller.
     dye::ILevelProgressStore* ProgressStore = nullptr;

@@ -10,6 +10,12 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/gfx/renderer.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/event_system.h"
+#include "game/inventory/item_catalogue_loader.h"
+#include "game/inventory/tie_dye_inventory.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
@@ -20,6 +26,7 @@
 #include "game/services/haptic_play.h"
 #include "game/services/music.h"
 #include "game/services/sound.h"
+#include "game/storage/completed_level_storage.h"
 #include "game/scene/workshop_set.h"
 #include "game/services/sound_play.h"
 #include "game/ui/android_back_button_handler.h"
@@ -88,7 +95,11 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       audio_(eng::AudioDevice::Open({options.silent ? "dummy" : "", 32})),
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
+      catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
+      resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
+      dataDir_(options.dataDir),
+      startLevel_(options.startLevel),
       sdk_(scene.GetTrace()),
       popup_(scene.GetTrace()) {
     const int levelCount = static_cast<int>(series_.GetLevels().size());
@@ -97,15 +108,26 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
             throw std::invalid_argument("--level: the series has levels 0 to " + std::to_string(levelCount - 1) +
                                         ", got " + std::to_string(*options.startLevel));
         }
-        // The level after the given progress is the one asked for.
-        progress_.SaveLastCompletedLevelIndex(*options.startLevel - 1);
     }
     sdk_.SetCoreInitialized(true);
     sdk_.SetRewardAdReady(options.adFill == "ready");
     Build(scene);
+    renderer_ = options.renderer;
+    if (renderer_) AddRenderPasses(scene);
+}
+
+void GameScene::AddRenderPasses(eng::Scene& scene) {
+    particlePass_ = std::make_unique<eng::ParticleRenderer>(scene, shaderDir_);
+    canvasPass_ = std::make_unique<eng::CanvasRenderer>(scene, shaderDir_);
+    renderer_->AddOverlayPass(*particlePass_, eng::Renderer::kParticlesPassOrder);
+    renderer_->AddOverlayPass(*canvasPass_, eng::Renderer::kCanvasPassOrder);
 }
 
 GameScene::~GameScene() {
+    if (renderer_) {
+        renderer_->RemoveOverlayPass(*canvasPass_);
+        renderer_->RemoveOverlayPass(*particlePass_);
+    }
     // The scene's components hold pointers to the services owned here.
     if (controller_) controller_->GetScene().DestroyAll();
 }
@@ -117,7 +139,9 @@ void GameScene::Build(eng::Scene& scene) {
     eng::Object* platform = scene.CreateObject("Platform", root);
     platform->AddComponent<TargetFPS>();
     platform->AddComponent<DisableMultitouch>();
-    platform->AddComponent<SafeAreaInput>();
+    auto* events = platform->AddComponent<eng::EventSystem>();
+    platform->AddComponent<SafeAreaInput>()->SetPointerOverUiTest(
+        [target = eng::Ref<eng::EventSystem>(events)](int) { return target && target->IsPointerOverUI(); });
     platform->AddComponent<AndroidBackButtonManager>();
 
     eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
@@ -159,7 +183,8 @@ void GameScene::Build(eng::Scene& scene) {
     controller.FluidPaintTool = paintTool;
     controller.LandingSound = landingSound;
     controller.TShirtJumpHaptic = jumpHaptic;
-    controller.ProgressStore = &progress_;
+    controller.ProgressStore = BuildInventory(scene, root);
+    controller.StartLevel = startLevel_;
     controller.Sdk = &sdk_;
     controller.ConfirmationPopup = &popup_;
 
@@ -176,6 +201,15 @@ void GameScene::Build(eng::Scene& scene) {
     backKey->BackButtonAction.AddListener([target = eng::Ref<LevelController>(controller_)] {
         if (target) target->HandleAndroidBackButton();
     });
+}
+
+ILevelProgressStore* GameScene::BuildInventory(eng::Scene& scene, eng::Object* root) {
+    eng::Object* inventoryObject = scene.CreateObject("Inventory", root);
+    auto* inventory = inventoryObject->AddComponent<TieDyeInventory>();
+    inventory->Preferences = &preferences_;
+    inventory->UseCatalogue(catalogue_, &resolver_.GetTShirtCollection());
+    scene.CreateObject("Gallery", root)->AddComponent<CompletedLevelStorage>()->DataDirectory = dataDir_;
+    return inventory;
 }
 
 eng::Object* GameScene::BuildFeedback(eng::Scene& scene, eng::Object* root) {

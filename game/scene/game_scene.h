@@ -8,14 +8,19 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/preference_store.h"
-#include "game/inventory/in_memory_level_progress_store.h"
+#include "game/inventory/catalogue_level_content_resolver.h"
+#include "game/inventory/i_level_progress_store.h"
+#include "game/inventory/item_catalogue.h"
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series.h"
 #include "game/services/in_memory_sdk_facade.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 
 namespace eng {
+class CanvasRenderer;
 class Object;
+class ParticleRenderer;
+class Renderer;
 class Scene;
 }  // namespace eng
 
@@ -30,6 +35,8 @@ struct GameSceneOptions {
     std::filesystem::path soundsDir = DYE_SOUNDS_DIR;
     // Sound goes to SDL's dummy driver.
     bool silent = false;
+    // Where the scene's particles and canvases are drawn; none in logic-only runs.
+    eng::Renderer* renderer = nullptr;
     // Start at this global level instead of the one after the stored progress.
     std::optional<int> startLevel;
     // Whether rewarded videos are ready ("ready") or never ("none").
@@ -50,22 +57,30 @@ public:
     LevelController& Controller() const { return *controller_; }
     InMemorySdkFacade& Sdk() { return sdk_; }
     InMemoryConfirmationPopup& Popup() { return popup_; }
-    InMemoryLevelProgressStore& Progress() { return progress_; }
+    eng::PreferenceStore& Preferences() { return preferences_; }
     LevelSeries& Series() { return series_; }
 
 private:
     void Build(eng::Scene& scene);
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
+    ILevelProgressStore* BuildInventory(eng::Scene& scene, eng::Object* root);
+    void AddRenderPasses(eng::Scene& scene);
 
     eng::PreferenceStore preferences_;
     std::shared_ptr<eng::AudioDevice> audio_;
     eng::AudioClipLibrary sounds_;
     std::filesystem::path shaderDir_;
-    InMemoryLevelContentResolver resolver_;
+    InMemoryLevelContentResolver models_;
+    ItemCatalogue catalogue_;
+    CatalogueLevelContentResolver resolver_;
     LevelSeries series_;
-    InMemoryLevelProgressStore progress_;
+    std::filesystem::path dataDir_;
+    std::optional<int> startLevel_;
     InMemorySdkFacade sdk_;
     InMemoryConfirmationPopup popup_;
+    eng::Renderer* renderer_ = nullptr;
+    std::unique_ptr<eng::ParticleRenderer> particlePass_;
+    std::unique_ptr<eng::CanvasRenderer> canvasPass_;
     LevelController* controller_ = nullptr;
 };
 

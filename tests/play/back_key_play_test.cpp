@@ -56,7 +56,7 @@ TEST_F(GamePlayTest, BackKeyAsksPerPhaseAndYesRestartsTheLevel) {
     Frames(60);
     EXPECT_EQ(CurrentPhase(), "DayStartPhase");
     EXPECT_EQ(game.Controller().GetCurrentGlobalLevelIndex(), 0);
-    EXPECT_EQ(game.Progress().SaveCount(), 0) << "quitting a level stores no progress";
+    EXPECT_FALSE(game.Preferences().HasKey("zadnjo_nivo")) << "quitting a level stores no progress";
 }
 
 TEST_F(GamePlayTest, TapsDuringAPhaseChangeDoNotSkipTheNextPhase) {

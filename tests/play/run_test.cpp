@@ -26,6 +26,13 @@ std::filesystem::path WriteTapScript(const std::filesystem::path& dir, int taps)
     return path;
 }
 
+nlohmann::json FirstSetup(const std::vector<nlohmann::json>& trace) {
+    for (const auto& line : trace) {
+        if (line["event"] == "level_setup") return line;
+    }
+    return nlohmann::json::object();
+}
+
 std::vector<std::string> BaseArguments(const std::filesystem::path& dir, int frames) {
     return {"--headless", "--data-dir", (dir / "data").string(), "--frames", std::to_string(frames), "--fixed-dt",
             "0.0166667"};
@@ -35,10 +42,10 @@ TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
     const auto dir = FreshDirectory("fresh");
     const auto run = RunGame(BaseArguments(dir, 300), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_FALSE(run.trace.empty());
-    EXPECT_EQ(run.trace[0]["event"], "level_setup");
-    EXPECT_EQ(run.trace[0]["level"], 0);
-    EXPECT_EQ(run.trace[0]["vip"], false);
+    const nlohmann::json setup = FirstSetup(run.trace);
+    EXPECT_EQ(setup.value("level", -1), 0);
+    EXPECT_EQ(setup.value("vip", true), false);
+    EXPECT_EQ(setup.value("restart", true), false);
     EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"DayStartPhase"});
 }
 
@@ -71,6 +78,21 @@ TEST(RunTest, TapsWalkTheLevelsPhasesInListOrderIntoTheNextLevel) {
     EXPECT_TRUE(askedToQuitLevel) << run.traceText;
 }
 
+TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
+    const auto dir = FreshDirectory("resume");
+    auto play = BaseArguments(dir, 900);
+    play.insert(play.end(), {"--script", WriteTapScript(dir, 11).string()});
+    ASSERT_EQ(RunGame(play, dir).exitCode, 0);
+
+    const auto resumed = RunGame(BaseArguments(dir, 5), dir);
+    EXPECT_EQ(FirstSetup(resumed.trace).value("level", -1), 1) << "level 0 was completed in the first run";
+
+    auto jump = BaseArguments(dir, 5);
+    jump.insert(jump.end(), {"--level", "4"});
+    EXPECT_EQ(FirstSetup(RunGame(jump, dir).trace).value("level", -1), 4);
+    EXPECT_EQ(FirstSetup(RunGame(BaseArguments(dir, 5), dir).trace).value("level", -1), 1);
+}
+
 TEST(RunTest, SameSeedAndScriptGiveTheSameTrace) {
     const auto dir = FreshDirectory("determinism");
     auto arguments = BaseArguments(dir, 900);
@@ -88,8 +110,7 @@ TEST(RunTest, StartLevelOptionPicksTheLevelAndRejectsOneOutsideTheSeries) {
     arguments.insert(arguments.end(), {"--level", "2"});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    ASSERT_FALSE(run.trace.empty());
-    EXPECT_EQ(run.trace[0]["level"], 2);
+    EXPECT_EQ(FirstSetup(run.trace).value("level", -1), 2);
 
     auto outside = BaseArguments(dir, 10);
     outside.insert(outside.end(), {"--level", "999"});

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace dye {
+
+// An event with one integer: an amount of money, a level index.
+class IntEvent : public eng::Event<int> {};
+
+}  // namespace dye

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "game/inventory/bottle_inventory_item.h"
+#include "game/workshop/tool_controller.h"
+
+namespace dye {
+
+// A bottle model to instantiate, with its item readable without building it.
+struct ToolTemplate {
+    const dye::BottleInventoryItem* BottleInventoryItem = nullptr;
+    eng::Template<dye::ToolController> Build;
+};
+
+}  // namespace dye
