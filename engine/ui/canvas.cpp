@@ -152,10 +152,14 @@ void Canvas::UpdateLayout(glm::vec2 screenSize) {
         rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.5f, 0.5f};
         rect.AnchoredPosition = {0.0f, 0.0f};
         rect.SizeDelta = screenSize / scaleFactor_;
+        // A screen's canvas may sit under a scene object (a phase carries its own screen);
+        // it covers the screen wherever that object stands.
         Transform& transform = GetTransform();
-        transform.SetLocalPosition(glm::vec3(screenSize * 0.5f, 0.0f));
-        transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        transform.SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+        transform.SetPosition(glm::vec3(screenSize * 0.5f, 0.0f));
+        transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        const Object* parent = GetObject().Parent();
+        const glm::vec3 parentScale = parent ? parent->GetTransform().LossyScale() : glm::vec3(1.0f);
+        transform.SetLocalScale(glm::vec3(scaleFactor_, scaleFactor_, 1.0f) / parentScale);
     }
     LayoutRebuilder::Rebuild(rect);
 }

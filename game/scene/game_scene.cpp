@@ -17,7 +17,6 @@
 #include "game/inventory/item_catalogue_loader.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/level_controller.h"
-#include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
 #include "game/level/level_series_loader.h"
 #include "game/level/placeholder_phase.h"
@@ -35,7 +34,11 @@
 #include "game/ui/main_camera_zoomable.h"
 #include "game/ui/safe_area_input.h"
 #include "game/ui/target_fps.h"
+#include "game/ui/ui_theme.h"
+#include "game/ui/widget_templates.h"
+#include "game/ui/confirmation_popup.h"
 #include "game/ui/zoomable.h"
+#include "game/scene/game_hud.h"
 #include "game/workshop/fluid_paint_tool.h"
 
 namespace dye {
@@ -50,6 +53,7 @@ constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
 
 struct PhaseSpec {
     const char* name;
+    const char* title;
     bool showIndicator = false;
     bool customerView = false;
     bool dontJump = false;
@@ -57,20 +61,26 @@ struct PhaseSpec {
 
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
 const std::vector<PhaseSpec> kNormalPhases = {
-    {"DayStartPhase", false, true, true},  {"CustomerPhase", false, true, true},
-    {"FoldPhase", true},                   {"TieRubberBandsPhase", true},
-    {"PaintPhase", true},                  {"WashPhase", true},
-    {"UnfoldPhase", true},                 {"SelfiePhase", false, true, true},
-    {"EndPhase", false, true, true},       {"DayEndPhase", false, true, true},
+    {"DayStartPhase", "A new day!", false, true, true},
+    {"CustomerPhase", "A customer is here", false, true, true},
+    {"FoldPhase", "Fold the shirt", true},
+    {"TieRubberBandsPhase", "Tie the bands", true},
+    {"PaintPhase", "Add the dye", true},
+    {"WashPhase", "Wash it", true},
+    {"UnfoldPhase", "Unfold it", true},
+    {"SelfiePhase", "Selfie time!", false, true, true},
+    {"EndPhase", "Level complete", false, true, true},
+    {"DayEndPhase", "Day complete", false, true, true},
 };
 const std::vector<PhaseSpec> kVipOnlyPhases = {
-    {"VipCustomerPhase", false, true, true},
-    {"VipOutiftChoicePhase", false, true, true},
-    {"VipRewardsPhase", false, true, true},
+    {"VipCustomerPhase", "A VIP customer!", false, true, true},
+    {"VipOutiftChoicePhase", "Pick the outfit", false, true, true},
+    {"VipRewardsPhase", "VIP reward", false, true, true},
 };
 
-LevelPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec) {
+LevelPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec, const UiTheme& theme) {
     eng::Object* object = scene.CreateObject(spec.name, parent);
+    GameHud::BuildPlaceholderScreen(scene, object, theme, spec.title);
     auto* zoomable = object->AddComponent<Zoomable>();
     zoomable->HasCustomZoom = spec.customerView;
     zoomable->ZoomData = kCustomerView;
@@ -78,14 +88,6 @@ LevelPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& sp
     phase->ShowIndicator = spec.showIndicator;
     phase->DontJump = spec.dontJump;
     return phase;
-}
-
-eng::Template<LevelPhaseIndicator> IndicatorTemplate() {
-    return [](eng::Scene& scene) {
-        eng::Object* mark = scene.CreateObject("PhaseIndicator");
-        auto* indicator = mark->AddComponent<LevelPhaseIndicator>();
-        return indicator;
-    };
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       dataDir_(options.dataDir),
       startLevel_(options.startLevel),
       sdk_(scene.GetTrace()),
-      popup_(scene.GetTrace()) {
+      theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})) {
     const int levelCount = static_cast<int>(series_.GetLevels().size());
     if (options.startLevel) {
         if (*options.startLevel >= levelCount) {
@@ -162,10 +164,8 @@ void GameScene::Build(eng::Scene& scene) {
 
     auto* paintTool = scene.CreateObject("FluidPaintTool", root)->AddComponent<FluidPaintTool>();
 
-    eng::Object* strip = scene.CreateObject("LevelPhaseProgress", root);
-    auto* progress = strip->AddComponent<LevelPhaseProgress>();
-    progress->IndicatorsHolder = scene.CreateObject("Indicators", strip);
-    progress->LevelPhaseIndicatorTemplate = IndicatorTemplate();
+    LevelPhaseProgress* progress = GameHud::BuildPhaseStrip(scene, root, theme_);
+    auto* popup = scene.Instantiate(WidgetTemplates::MakeConfirmationPopup(theme_), root);
 
     eng::Object* feedback = BuildFeedback(scene, root);
     auto* landingSound = scene.CreateObject("LandingSound", feedback)->AddComponent<SoundPlay>();
@@ -186,12 +186,12 @@ void GameScene::Build(eng::Scene& scene) {
     controller.ProgressStore = BuildInventory(scene, root);
     controller.StartLevel = startLevel_;
     controller.Sdk = &sdk_;
-    controller.ConfirmationPopup = &popup_;
+    controller.ConfirmationPopup = popup;
 
     std::vector<LevelPhase*> normal;
-    for (const PhaseSpec& spec : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, spec));
+    for (const PhaseSpec& spec : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, spec, *theme_));
     std::vector<LevelPhase*> vipOnly;
-    for (const PhaseSpec& spec : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, spec));
+    for (const PhaseSpec& spec : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, spec, *theme_));
     controller.Phases.assign(normal.begin(), normal.end());
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};

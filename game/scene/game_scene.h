@@ -14,7 +14,6 @@
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series.h"
 #include "game/services/in_memory_sdk_facade.h"
-#include "game/ui/in_memory_confirmation_popup.h"
 
 namespace eng {
 class CanvasRenderer;
@@ -27,6 +26,7 @@ class Scene;
 namespace dye {
 
 class LevelController;
+class UiTheme;
 
 struct GameSceneOptions {
     // Preferences and the gallery; the directory must exist.
@@ -56,7 +56,6 @@ public:
 
     LevelController& Controller() const { return *controller_; }
     InMemorySdkFacade& Sdk() { return sdk_; }
-    InMemoryConfirmationPopup& Popup() { return popup_; }
     eng::PreferenceStore& Preferences() { return preferences_; }
     LevelSeries& Series() { return series_; }
 
@@ -77,7 +76,7 @@ private:
     std::filesystem::path dataDir_;
     std::optional<int> startLevel_;
     InMemorySdkFacade sdk_;
-    InMemoryConfirmationPopup popup_;
+    std::shared_ptr<UiTheme> theme_;
     eng::Renderer* renderer_ = nullptr;
     std::unique_ptr<eng::ParticleRenderer> particlePass_;
     std::unique_ptr<eng::CanvasRenderer> canvasPass_;

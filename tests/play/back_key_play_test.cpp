@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
 #include "game/scene/game_scene.h"
+#include "game/ui/confirmation_popup.h"
 #include "tests/play/game_process.h"
 
 namespace {
@@ -25,22 +32,28 @@ protected:
         scene.GetInput().PointerUp(at);
         Frames(60);
     }
+    void TapButton(const eng::Ref<eng::Button>& button) {
+        ASSERT_TRUE(button);
+        Tap(button->GetObject().GetComponent<eng::RectTransform>()->ScreenRect().Center());
+    }
     void Back() {
         scene.GetInput().BackKey();
-        Frames(1);
+        Frames(30);
     }
     std::string CurrentPhase() const {
         const dye::LevelPhase* phase = game.Controller().GetCurrentPhase();
         return phase ? std::string(phase->PhaseName()) : "";
     }
+    dye::ConfirmationPopup& Popup() const { return *dye::ConfirmationPopup::Instance(); }
 };
 
-TEST_F(GamePlayTest, BackKeyAsksPerPhaseAndYesRestartsTheLevel) {
+TEST_F(GamePlayTest, BackKeyOffersToQuitTheLevelAndYesRestartsIt) {
     Frames(60);
     ASSERT_EQ(CurrentPhase(), "DayStartPhase");
     Back();
-    ASSERT_TRUE(game.Popup().IsShowing());
-    EXPECT_TRUE(game.Popup().PressNegative());
+    ASSERT_TRUE(Popup().Shown);
+    TapButton(Popup().NegativeButton);
+    EXPECT_FALSE(Popup().Shown);
     EXPECT_EQ(CurrentPhase(), "DayStartPhase") << "No does nothing";
 
     Tap();
@@ -48,12 +61,15 @@ TEST_F(GamePlayTest, BackKeyAsksPerPhaseAndYesRestartsTheLevel) {
     Tap();
     ASSERT_EQ(CurrentPhase(), "TieRubberBandsPhase");
     Back();
-    ASSERT_TRUE(game.Popup().IsShowing());
-    EXPECT_EQ(game.Popup().Shown().Message, "Are you sure you want to quit the level?");
-    EXPECT_EQ(game.Popup().Shown().PositiveText, "Yes");
-    EXPECT_EQ(game.Popup().Shown().NegativeText, "No");
-    EXPECT_TRUE(game.Popup().PressPositive());
-    Frames(60);
+    ASSERT_TRUE(Popup().Shown);
+    EXPECT_EQ(Popup().MessageText->GetText(), "Are you sure you want to quit the level?");
+    EXPECT_EQ(Popup().PositiveButtonText->GetText(), "Yes");
+    EXPECT_EQ(Popup().NegativeButtonText->GetText(), "No");
+    Tap({270.0f, 480.0f});
+    EXPECT_EQ(CurrentPhase(), "TieRubberBandsPhase") << "the open dialog keeps taps from the game";
+
+    TapButton(Popup().PositiveButton);
+    EXPECT_FALSE(Popup().Shown);
     EXPECT_EQ(CurrentPhase(), "DayStartPhase");
     EXPECT_EQ(game.Controller().GetCurrentGlobalLevelIndex(), 0);
     EXPECT_FALSE(game.Preferences().HasKey("zadnjo_nivo")) << "quitting a level stores no progress";

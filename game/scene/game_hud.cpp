@@ -1,0 +1,88 @@
+#include "game/scene/game_hud.h"
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/shape_sprites.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/level/level_phase_indicator.h"
+#include "game/level/level_phase_progress.h"
+#include "game/ui/ui_builder.h"
+#include "game/ui/ui_theme.h"
+
+namespace dye {
+namespace {
+
+constexpr glm::vec2 kStripSize{760.0f, 90.0f};
+constexpr float kStripTop = 150.0f;
+constexpr glm::vec2 kMarkSize{120.0f, 40.0f};
+constexpr glm::vec2 kHighlightSize{140.0f, 60.0f};
+constexpr float kMarkSpacing = 26.0f;
+constexpr glm::vec2 kTitleSize{820.0f, 150.0f};
+constexpr float kTitleTop = 330.0f;
+constexpr glm::vec2 kHintSize{620.0f, 120.0f};
+constexpr float kHintBottom = 260.0f;
+
+void AnchorTop(eng::RectTransform& rect, float fromTop) {
+    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
+    rect.AnchoredPosition = {0.0f, -fromTop};
+}
+
+}  // namespace
+
+LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* parent,
+                                             std::shared_ptr<const UiTheme> theme) {
+    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "HUD", kHudSortOrder, parent);
+    auto* progress = canvas->GetObject().AddComponent<LevelPhaseProgress>();
+
+    eng::RectTransform* holder = UiBuilder::MakeRect(scene, "Indicators", &canvas->GetObject(), kStripSize);
+    AnchorTop(*holder, kStripTop);
+    auto* row = holder->GetObject().AddComponent<eng::HorizontalLayoutGroup>();
+    row->Spacing = kMarkSpacing;
+    row->ChildAlignment = eng::Alignment::MiddleCenter;
+    progress->IndicatorsHolder = &holder->GetObject();
+
+    const auto mark = eng::ShapeSprites::Pill(kMarkSize.y);
+    const auto todo = UiTheme::Tinted(*mark, UiTheme::kTrack);
+    const auto done = UiTheme::Tinted(*mark, UiTheme::kGreen);
+    const auto glow = UiTheme::Tinted(*eng::ShapeSprites::Pill(kHighlightSize.y), UiTheme::kOrange);
+    progress->LevelPhaseIndicatorTemplate = [theme, todo, done, glow](eng::Scene& s) {
+        eng::RectTransform* root = eng::RectTransform::Create(s, "PhaseIndicator", nullptr);
+        root->SizeDelta = kHighlightSize;
+        auto* indicator = root->GetObject().AddComponent<LevelPhaseIndicator>();
+        // The highlight is built first so that it draws behind the body.
+        eng::RectTransform* highlight = UiBuilder::MakeRect(s, "Current", &root->GetObject(), kHighlightSize);
+        indicator->CurrentPhaseIndicatorImage =
+            UiBuilder::AddImage(highlight->GetObject(), glow, {1.0f, 1.0f, 1.0f, 1.0f}, eng::ImageType::Sliced);
+        eng::RectTransform* body = UiBuilder::MakeRect(s, "Body", &root->GetObject(), kMarkSize);
+        indicator->IndicatorBackgroundImage =
+            UiBuilder::AddImage(body->GetObject(), todo, {1.0f, 1.0f, 1.0f, 1.0f}, eng::ImageType::Sliced);
+        indicator->CompletedPhaseSprite = done;
+        return indicator;
+    };
+    return progress;
+}
+
+void GameHud::BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,
+                                     const std::string& title) {
+    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", kPhaseScreenSortOrder, phase);
+
+    eng::RectTransform* banner = UiBuilder::MakeRect(scene, "Title", &canvas->GetObject(), kTitleSize);
+    AnchorTop(*banner, kTitleTop);
+    UiBuilder::AddImage(banner->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
+    eng::RectTransform* titleRect = UiBuilder::MakeStretched(scene, "Text", &banner->GetObject());
+    UiBuilder::AddText(titleRect->GetObject(), theme, title, UiTheme::kTitleSize, UiTheme::kInk);
+
+    eng::RectTransform* hint = UiBuilder::MakeRect(scene, "Hint", &canvas->GetObject(), kHintSize);
+    hint->AnchorMin = hint->AnchorMax = {0.5f, 0.0f};
+    hint->AnchoredPosition = {0.0f, kHintBottom};
+    UiBuilder::AddImage(hint->GetObject(), theme.FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced);
+    eng::RectTransform* hintRect = UiBuilder::MakeStretched(scene, "Text", &hint->GetObject());
+    UiBuilder::AddText(hintRect->GetObject(), theme, "Tap to continue", UiTheme::kBodySize, UiTheme::kPaper);
+}
+
+}  // namespace dye

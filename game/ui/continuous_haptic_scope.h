@@ -1,0 +1,15 @@
+#pragma once
+
+namespace dye {
+
+// Runs the scene's one continuous haptic for as long as it lives, so a routine that buzzes
+// stops the buzz however it ends, finished or stopped. Without a HapticManager it does nothing.
+class ContinuousHapticScope {
+public:
+    explicit ContinuousHapticScope(float delayMilliseconds);
+    ~ContinuousHapticScope();
+    ContinuousHapticScope(const ContinuousHapticScope&) = delete;
+    ContinuousHapticScope& operator=(const ContinuousHapticScope&) = delete;
+};
+
+}  // namespace dye

@@ -1,0 +1,136 @@
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/graphics.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/image_codec.h"
+#include "engine/gfx/render_texture.h"
+#include "engine/platform/window.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/text.h"
+#include "game/ui/confirmation_popup.h"
+#include "game/ui/themed_button.h"
+#include "game/ui/widget_templates.h"
+#include "tests/widgets/widget_test.h"
+
+namespace dye::testing {
+namespace {
+
+// Draws the skip-level question over a plain workshop screen on llvmpipe at 540 x 960, checks
+// what landed where, and leaves the picture in the build folder to be looked at.
+class GpuPopupTest : public WidgetTest {
+protected:
+    static void SetUpTestSuite() {
+        eng::Window::Options options;
+        options.width = 64;
+        options.height = 64;
+        options.headless = true;
+        window = std::make_unique<eng::Window>(options);
+        graphics = std::make_unique<eng::Graphics>(SourceDir() / "assets" / "shaders");
+    }
+    static void TearDownTestSuite() {
+        graphics.reset();
+        window.reset();
+    }
+
+    // Colour at a screen point (pixels from the lower-left corner).
+    glm::vec4 At(int x, int y) const {
+        const std::size_t index = (static_cast<std::size_t>(959 - y) * 540U + static_cast<std::size_t>(x)) * 4U;
+        return glm::vec4(picture.pixels[index], picture.pixels[index + 1], picture.pixels[index + 2],
+                         picture.pixels[index + 3]) /
+               255.0f;
+    }
+
+    static void ExpectColor(glm::vec4 actual, glm::vec4 expected, float tolerance) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
+    }
+
+    // What the game shows behind the dialog: a money pill and a big button.
+    void BuildWorkshopScreen() {
+        scene
+            .Instantiate(WidgetTemplates::MakePillButton(theme, "Play", "Next", UiTheme::kOrange, UiTheme::kOrangeDeep,
+                                                         {640.0f, 170.0f}),
+                         &gameCanvas->GetObject())
+            ->GetObject()
+            .GetComponent<eng::RectTransform>()
+            ->AnchoredPosition = {0.0f, -700.0f};
+        eng::RectTransform* money = eng::RectTransform::Create(scene, "Money", &gameCanvas->GetObject());
+        money->SizeDelta = {340.0f, 110.0f};
+        money->AnchoredPosition = {-300.0f, 840.0f};
+        auto* pill = money->GetObject().AddComponent<eng::UiImage>();
+        pill->Sprite = theme->PillSprite();
+        pill->Type = eng::ImageType::Sliced;
+        pill->Color = UiTheme::kPaper;
+    }
+
+    static inline std::unique_ptr<eng::Window> window;
+    static inline std::unique_ptr<eng::Graphics> graphics;
+    eng::Image picture;
+};
+
+TEST_F(GpuPopupTest, TheDialogReadsClearlyOverADimmedGame) {
+    BuildWorkshopScreen();
+    ConfirmationPopup* popup = scene.Instantiate(WidgetTemplates::MakeConfirmationPopup(theme));
+    Frame();
+    ConfirmationPopup::Builder()
+        .SetMessage("Are you sure you want to skip this level?\n\nYou will lose your free rewards.")
+        .SetPositiveButton("Yes", nullptr)
+        .SetNegativeButton("No", nullptr)
+        .SetCancelable(true)
+        .Show();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(popup->Shown);
+
+    eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
+    eng::RenderTexture target(540, 960);
+    ASSERT_TRUE(graphics->Clear(target, UiTheme::kCream));
+    ASSERT_TRUE(target.BindTarget());
+    renderer.Render({540, 960});
+    ASSERT_TRUE(graphics->ReadPixels(target, picture));
+
+    const char* binary = std::getenv("DYE_BINARY_DIR");
+    const std::filesystem::path output =
+        std::filesystem::path(binary ? binary : ::testing::TempDir().c_str()) / "widgets_popup.png";
+    eng::ImageCodec::WritePng(output, picture);
+    std::cout << "Popup picture: " << output.string() << "\n";
+
+    // The backdrop dims the game evenly.
+    const glm::vec4 dimmed =
+        UiTheme::kCream * (1.0f - UiTheme::kBackdrop.a) + UiTheme::kBackdrop * UiTheme::kBackdrop.a;
+    ExpectColor(At(500, 940), dimmed, 0.02f);
+    ExpectColor(At(20, 20), dimmed, 0.02f);
+    EXPECT_LT(At(270, 130).g, UiTheme::kOrange.g - 0.2f) << "the game's button is dimmed too";
+
+    // The panel's face, and its soft shadow just under its bottom edge (y = 310).
+    ExpectColor(At(60, 440), UiTheme::kPaper, 0.02f);
+    EXPECT_LT(At(270, 304).r, dimmed.r - 0.03f);
+    EXPECT_GT(At(270, 290).r, At(270, 304).r) << "the shadow fades out";
+
+    // The two pills in their colours, "No" left and "Yes" right, with white outlined labels.
+    ExpectColor(At(89, 385), UiTheme::kCoral, 0.03f);
+    ExpectColor(At(301, 385), UiTheme::kGreen, 0.03f);
+    int white = 0;
+    for (int y = 370; y < 402; ++y) {
+        for (int x = 346; x < 406; ++x) {
+            const glm::vec4 c = At(x, y);
+            white += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 120);
+
+    // The question in dark ink, on three lines between the panel's top and the buttons.
+    int inkRows = 0;
+    for (int y = 440; y < 680; ++y) {
+        int ink = 0;
+        for (int x = 60; x < 480; ++x) ink += At(x, y).r < 0.55f ? 1 : 0;
+        inkRows += ink > 8 ? 1 : 0;
+    }
+    EXPECT_GT(inkRows, 60);
+}
+
+}  // namespace
+}  // namespace dye::testing
