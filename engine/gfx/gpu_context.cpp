@@ -13,6 +13,7 @@ namespace {
 struct ContextState {
     std::uint64_t lastGeneration = 0;
     std::vector<std::string> extensions;
+    std::string renderer;
 };
 
 ContextState& State() {
@@ -34,12 +35,17 @@ void GpuContext::Attach() {
         const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
         if (name != nullptr) state.extensions.emplace_back(name);
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    state.renderer = renderer != nullptr ? renderer : "";
     generation_ = ++state.lastGeneration;
 }
+
+std::string_view GpuContext::RendererName() { return IsLive() ? std::string_view(State().renderer) : std::string_view(); }
 
 void GpuContext::Detach() {
     generation_ = 0;
     State().extensions.clear();
+    State().renderer.clear();
 }
 
 bool GpuContext::HasExtension(std::string_view name) {

@@ -21,6 +21,9 @@ public:
     static std::uint64_t Generation() { return generation_; }
 
     static bool HasExtension(std::string_view name);
+    // The driver's renderer string ("llvmpipe (LLVM 15.0.6, 256 bits)", a phone's GPU); empty
+    // without a live context.
+    static std::string_view RendererName();
     // GLES 3.0 alone cannot render into half-float targets.
     static bool CanRenderHalfFloat();
     static bool CanRenderFloat();

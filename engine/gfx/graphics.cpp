@@ -99,7 +99,7 @@ bool Graphics::ReadPixels(RenderTexture& source, Image& out) {
     const int width = source.Width();
     const int height = source.Height();
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (source.Format() == RenderTextureFormat::Rgba16F) {
+    if (source.Format() != RenderTextureFormat::Rgba8) {
         if (!ReadFloats(source, floats_)) return false;
         out.width = width;
         out.height = height;
@@ -122,7 +122,7 @@ bool Graphics::ReadPixels(RenderTexture& source, Image& out) {
 
 bool Graphics::ReadPixels(RenderTexture& source, std::vector<glm::vec4>& out) {
     if (!GpuContext::IsLive()) return false;
-    if (source.Format() == RenderTextureFormat::Rgba16F) return ReadFloats(source, out);
+    if (source.Format() != RenderTextureFormat::Rgba8) return ReadFloats(source, out);
     const int width = source.Width();
     const int height = source.Height();
     TargetScope scope;
@@ -157,7 +157,7 @@ bool Graphics::ReadFloats(RenderTexture& source, std::vector<glm::vec4>& out) {
         glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
         glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
         if (format != GL_RGBA || (type != GL_HALF_FLOAT && type != GL_FLOAT)) {
-            Log::Error("Cannot read back RGBA16F pixels: this GPU offers no RGBA float read format");
+            Log::Error("Cannot read back half-float pixels: this GPU offers no RGBA float read format");
             return false;
         }
         if (type == GL_FLOAT) {

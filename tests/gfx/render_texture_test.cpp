@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/gpu_context.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/render_texture.h"
@@ -18,6 +19,7 @@ using eng::RenderTextureFormat;
 class RenderTextureTest : public GpuTest {};
 
 TEST_F(RenderTextureTest, SingleChannelHalfFloatKeepsScalarsOutsideTheUnitRange) {
+    EXPECT_FALSE(eng::GpuContext::RendererName().empty()) << "quality tiers are chosen by it";
     ASSERT_TRUE(eng::RenderTexture::IsSupported(RenderTextureFormat::R16F));
     EXPECT_EQ(eng::ToString(RenderTextureFormat::R16F), "R16F");
     TempDir dir;
@@ -42,6 +44,12 @@ TEST_F(RenderTextureTest, SingleChannelHalfFloatKeepsScalarsOutsideTheUnitRange)
         const float expected = i % 4 < 2 ? -2.5f : 1000.0f;
         EXPECT_EQ(pixels[i], glm::vec4(expected, 0.0f, 0.0f, 1.0f)) << i;
     }
+
+    // Read straight from the scalar target, the same values come back in red.
+    std::vector<glm::vec4> direct;
+    ASSERT_TRUE(GetGraphics().ReadPixels(scalar, direct));
+    ASSERT_EQ(direct.size(), 8U);
+    for (std::size_t i = 0; i < direct.size(); ++i) EXPECT_EQ(direct[i].x, i % 4 < 2 ? -2.5f : 1000.0f) << i;
 }
 
 TEST_F(RenderTextureTest, SingleChannelHalfFloatRoundsToHalfPrecision) {
