@@ -9,7 +9,7 @@
 
 #include "engine/gfx/gfx_error.h"
 #include "engine/gfx/image_codec.h"
-#include "tests/gfx/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/gfx/shader.h"
 #include "engine/gfx/texture.h"
 #include "tests/gfx/gpu_test.h"
-#include "tests/gfx/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/gfx/render_texture.h"
 #include "engine/gfx/shader.h"
 #include "tests/gfx/gpu_test.h"
-#include "tests/gfx/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,10 +1,5 @@
-// Replacing the global allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
+#include <optional>
 #include <filesystem>
-#include <new>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -16,25 +11,9 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/app.h"
+#include "tests/support/counting_allocator.h"
 
-// Counts heap allocations while armed, to show that a warm frame allocates nothing.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
 
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-// Under AddressSanitizer, the JIT inside llvmpipe allocates through the sanitizer's own
-// operator new and frees through ours. Both draw on the sanitizer's one heap, so only its
-// pairing check objects.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
 
 namespace {
 
@@ -111,15 +90,16 @@ TEST(ParticleFrameAllocationTest, AWarmFrameOfPlayingSystemsAllocatesNothing) {
     app.GetRenderer().AddOverlayPass(pass, eng::Renderer::kParticlesPassOrder);
     long frame = 0;
     std::size_t drawn = 0;
+    std::optional<dye::testing::AllocationCounter> counter;
     app.AddCaptureHook([&] {
         // Two confetti cycles and several pours to warm up.
-        if (++frame == 120) counting = true;
+        if (++frame == 120) counter.emplace();
         drawn += pass.LastDrawCalls();
     });
-    allocations = 0;
     ASSERT_EQ(app.Run(scene), 0);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    const long counted = counter ? counter->Count() : -1;
+    counter.reset();
+    EXPECT_EQ(counted, 0);
     EXPECT_GT(drawn, 240U * 2U);
     app.GetRenderer().RemoveOverlayPass(pass);
 }

@@ -1,36 +1,22 @@
-// Replacing the global allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/sphere_collider.h"
 #include "tests/physics/physics_fixture.h"
+#include "tests/support/counting_allocator.h"
 
-// Counts heap allocations, ours and Bullet's, while armed.
+// Bullet allocates through its own hook; it is counted with ours.
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
 void* CountedMalloc(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    dye::testing::AllocationCounter::Note();
     return std::malloc(size == 0 ? 1 : size);
 }
 void CountedFree(void* memory) { std::free(memory); }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* memory = CountedMalloc(size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { CountedFree(memory); }
-void operator delete(void* memory, std::size_t) noexcept { CountedFree(memory); }
 
 namespace physics_test {
 namespace {
@@ -82,11 +68,13 @@ TEST_F(PhysicsTest, WarmFramesAllocateNothing) {
     painter->all.reserve(32);
     for (int i = 0; i < 120; ++i) scene.RunFrame(1.0f / 60.0f);
 
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 300; ++i) scene.RunFrame(1.0f / 60.0f);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    long counted = 0;
+    {
+        dye::testing::AllocationCounter allocations;
+        for (int i = 0; i < 300; ++i) scene.RunFrame(1.0f / 60.0f);
+        counted = allocations.Count();
+    }
+    EXPECT_EQ(counted, 0);
     EXPECT_GE(counter->enters, 7);
     EXPECT_GE(counter->exits, 7);
     EXPECT_EQ(painter->layersFound, 420 * 20);

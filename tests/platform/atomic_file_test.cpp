@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

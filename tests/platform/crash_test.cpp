@@ -14,7 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

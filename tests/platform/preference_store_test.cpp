@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "engine/core/log.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/platform/app.h"
-#include "tests/render/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/render/render_scene.h"
 
 namespace {

@@ -1,26 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "tests/support/counting_allocator.h"
 #include "tests/tween/tween_fixture.h"
-
-// Counts heap allocations of the whole test program so that a test can show a stretch of code
-// allocates nothing.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace eng::testing {
 namespace {
@@ -42,9 +23,12 @@ TEST_F(AllocationTest, UpdateAllocatesNothingOnceTweensExist) {
     manager.Update(0.0f);
 
     // Over these frames tweens complete, are let go, and the loops wrap many times.
-    const long before = allocations.load();
-    for (int frame = 0; frame < 600; ++frame) manager.Update(1.0f / 60.0f);
-    const long during = allocations.load() - before;
+    long during = 0;
+    {
+        dye::testing::AllocationCounter counter;
+        for (int frame = 0; frame < 600; ++frame) manager.Update(1.0f / 60.0f);
+        during = counter.Count();
+    }
 
     EXPECT_EQ(during, 0);
     EXPECT_EQ(manager.ActiveCount(), 4u);

@@ -1,10 +1,4 @@
-// Replacing the global allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include <gtest/gtest.h>
 
@@ -15,20 +9,8 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "tests/ui_toolkit/ui_screen.h"
 #include "tests/ui_toolkit/ui_test.h"
+#include "tests/support/counting_allocator.h"
 
-// Counts heap allocations while armed.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -65,11 +47,13 @@ TEST_F(IdleFrameAllocationTest, AWarmIdleScreenAllocatesNothing) {
     for (int i = 0; i < 10; ++i) frame();
     ASSERT_GT(renderer.LastDrawCalls(), 0U);
 
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < 120; ++i) frame();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    long counted = 0;
+    {
+        dye::testing::AllocationCounter counter;
+        for (int i = 0; i < 120; ++i) frame();
+        counted = counter.Count();
+    }
+    EXPECT_EQ(counted, 0);
     // Nothing moved, so nothing went up to the GPU again.
     EXPECT_EQ(renderer.LastUploadBytes(), 0U);
 }

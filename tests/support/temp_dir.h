@@ -14,7 +14,7 @@
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dyeworks-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "dyeworks-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -27,6 +27,13 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    // Writes a file in the directory and returns its path.
+    std::filesystem::path Write(std::string_view name, std::string_view text) const {
+        const std::filesystem::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
 
     // Names of every entry, sorted, so a test can see exactly what a call left behind.
     std::vector<std::string> Entries() const {
