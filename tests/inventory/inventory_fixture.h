@@ -15,7 +15,7 @@
 #include "game/inventory/item_catalogue.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/workshop/t_shirt_collection.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 

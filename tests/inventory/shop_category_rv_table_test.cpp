@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/preference_store.h"
 #include "game/inventory/shop_category_rv_table.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 namespace {

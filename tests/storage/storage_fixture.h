@@ -18,7 +18,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/routine/routine.h"
 #include "game/storage/completed_level_storage.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 

@@ -12,7 +12,7 @@
 #include "engine/routine/worker_thread.h"
 #include "game/storage/gallery_directories.h"
 #include "game/storage/stored_level.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace dye::testing {
