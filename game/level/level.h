@@ -13,6 +13,8 @@ namespace dye {
 // completing it brings. Authored content; never changed while playing.
 class Level {
 public:
+    // The id the content gives it; for development menus and logs.
+    std::string Name;
     const TShirtTemplate* Model = nullptr;
     const eng::Template<dye::GirlController>* Girl = nullptr;
     // Id of the item unlocked by completing the level; empty for none.

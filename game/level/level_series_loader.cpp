@@ -118,6 +118,7 @@ LevelSeries LevelSeriesLoader::Parse(std::string_view text, const std::string& s
                       {"outfit", "tie", "girl", "required_colors", "level_reward", "vip_client_after_level", "vip_girl",
                        "tool_box_after_level"});
         auto level = std::make_unique<Level>();
+        level->Name = id;
 
         const std::string outfit = reader.String(value, entry, "outfit", true);
         const std::string tie = reader.String(value, entry, "tie", true);

@@ -34,6 +34,10 @@
 #include "game/ui/main_camera_zoomable.h"
 #include "game/ui/safe_area_input.h"
 #include "game/ui/target_fps.h"
+#include "game/ui/level_controls.h"
+#include "game/ui/level_select.h"
+#include "game/ui/level_ui_templates.h"
+#include "game/ui/tutorial.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
 #include "game/ui/confirmation_popup.h"
@@ -166,6 +170,8 @@ void GameScene::Build(eng::Scene& scene) {
 
     LevelPhaseProgress* progress = GameHud::BuildPhaseStrip(scene, root, theme_);
     auto* popup = scene.Instantiate(WidgetTemplates::MakeConfirmationPopup(theme_), root);
+    scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme_), root);
+    scene.Instantiate(LevelUiTemplates::MakeTutorial(), root)->Preferences = &preferences_;
 
     eng::Object* feedback = BuildFeedback(scene, root);
     auto* landingSound = scene.CreateObject("LandingSound", feedback)->AddComponent<SoundPlay>();
@@ -195,6 +201,11 @@ void GameScene::Build(eng::Scene& scene) {
     controller.Phases.assign(normal.begin(), normal.end());
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};
+
+    // The development menu that jumps to any level; closed in play.
+    auto* menu = scene.Instantiate(LevelUiTemplates::MakeLevelSelect(theme_), root);
+    menu->LevelController = controller_;
+    menu->DevMenu->SetActive(false);
 
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
     backKey->Priority = 0;

@@ -51,18 +51,11 @@ eng::Text* AddButtonLabel(eng::Scene& scene, eng::Object& button, const UiTheme&
     return text;
 }
 
-ThemedButton* AddThemedButton(eng::Object& object, const UiTheme& theme) {
-    object.AddComponent<eng::Button>();
-    auto* themed = object.AddComponent<ThemedButton>();
-    themed->ThemedButtonData = theme.ButtonFeel();
-    return themed;
-}
-
 ThemedButton* BuildPillButton(eng::Scene& scene, eng::Object* parent, const UiTheme& theme, std::string name,
                               const std::string& label, glm::vec4 color, glm::vec4 labelOutline, glm::vec2 size) {
     eng::RectTransform* rect = UiBuilder::MakeRect(scene, std::move(name), parent, size);
     UiBuilder::AddImage(rect->GetObject(), theme.PillSprite(), color, eng::ImageType::Sliced);
-    ThemedButton* themed = AddThemedButton(rect->GetObject(), theme);
+    ThemedButton* themed = WidgetTemplates::AddThemedButton(rect->GetObject(), theme);
     AddButtonLabel(scene, rect->GetObject(), theme, label, labelOutline, size);
     return themed;
 }
@@ -83,6 +76,13 @@ void HideMessage(eng::Object& object, float) {
 }
 
 }  // namespace
+
+ThemedButton* WidgetTemplates::AddThemedButton(eng::Object& object, const UiTheme& theme) {
+    object.AddComponent<eng::Button>();
+    auto* themed = object.AddComponent<ThemedButton>();
+    themed->ThemedButtonData = theme.ButtonFeel();
+    return themed;
+}
 
 eng::Template<ConfirmationPopup> WidgetTemplates::MakeConfirmationPopup(std::shared_ptr<const UiTheme> theme,
                                                                         int sortOrder, int backKeyPriority) {

@@ -56,6 +56,8 @@ public:
                                                                     int sortOrder = kMessageSortOrder);
     static eng::Template<InputBlocker> MakeInputBlocker(int sortOrder = kInputBlockerSortOrder);
 
+    // Makes the object a button pressed with the theme's feel.
+    static ThemedButton* AddThemedButton(eng::Object& object, const UiTheme& theme);
     // A pill with a white, outlined label, pressed with the theme's feel.
     static eng::Template<ThemedButton> MakePillButton(std::shared_ptr<const UiTheme> theme, std::string name,
                                                       std::string label, glm::vec4 color, glm::vec4 labelOutline,

@@ -1,0 +1,218 @@
+#include "game/ui/level_ui_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/rect.h"
+#include "engine/gfx/texture.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/ui_theme.h"
+
+namespace dye {
+namespace {
+
+constexpr glm::vec3 kShadowColor{0.16f, 0.09f, 0.06f};
+constexpr glm::vec3 kWhite{1.0f, 1.0f, 1.0f};
+constexpr glm::vec3 kSkin{1.0f, 0.88f, 0.78f};
+
+struct Shadow {
+    float softness;
+    glm::vec2 offset;
+    float opacity;
+};
+
+float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+
+float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
+    const glm::vec2 pa = p - a;
+    const glm::vec2 ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - radius;
+}
+
+float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
+    const glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(radius));
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Signed distance to the triangle abc.
+float Triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    const glm::vec2 corners[3] = {a, b, c};
+    float distance = 1e9f;
+    int inside = 0;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 from = corners[i];
+        const glm::vec2 edge = corners[(i + 1) % 3] - from;
+        const glm::vec2 w = p - from;
+        const float h = std::clamp(glm::dot(w, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        distance = std::min(distance, glm::length(w - edge * h));
+        inside += Cross(edge, w) > 0.0f ? 1 : -1;
+    }
+    return std::abs(inside) == 3 ? -distance : distance;
+}
+
+// Paints a shape of `size` pixels with a shadow margin round it; colour(p) gives the shape's
+// straight colour and coverage at p (pixels from the shape's lower-left corner), shape(p) its
+// signed distance for the shadow. The margin is the sprite's padding, so an image's rectangle
+// is the shape itself.
+template <class Colour, class Shape>
+std::shared_ptr<eng::Sprite> Paint(glm::vec2 size, const Shadow& shadow, Colour colour, Shape shape) {
+    const float margin = std::ceil(shadow.softness + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)));
+    const int width = static_cast<int>(std::ceil(size.x) + 2.0f * margin);
+    const int height = static_cast<int>(std::ceil(size.y) + 2.0f * margin);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4U;
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 p(static_cast<float>(x) + 0.5f - margin, static_cast<float>(y) + 0.5f - margin);
+            const glm::vec4 front = colour(p);
+            const float shade =
+                shadow.opacity * (1.0f - SmoothStep(-shadow.softness, shadow.softness, shape(p - shadow.offset)));
+            const float alpha = front.a + shade * (1.0f - front.a);
+            const glm::vec3 rgb =
+                alpha > 0.0f ? (glm::vec3(front) * front.a + kShadowColor * shade * (1.0f - front.a)) / alpha
+                             : glm::vec3(front);
+            std::uint8_t* pixel = &pixels[row + static_cast<std::size_t>(x) * 4U];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[channel], 0.0f, 1.0f) * 255.0f));
+            }
+            pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    auto texture = std::make_shared<eng::Texture>(width, height, pixels);
+    return std::make_shared<eng::Sprite>(
+        texture, eng::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, glm::vec4(0.0f),
+        glm::vec4(margin));
+}
+
+Shadow ButtonShadow(float diameter) { return {diameter * 0.09f, {0.0f, -diameter * 0.05f}, 0.24f}; }
+
+// A disc of `fill` with a white glyph whose distance (in units of the diameter, from the lower
+// left corner) glyph(q) gives.
+template <class Glyph>
+std::shared_ptr<eng::Sprite> RoundButton(float diameter, glm::vec4 fill, Glyph glyph) {
+    const float radius = diameter * 0.5f;
+    const auto disc = [radius](glm::vec2 p) { return Circle(p, glm::vec2(radius), radius); };
+    return Paint(
+        glm::vec2(diameter), ButtonShadow(diameter),
+        [=](glm::vec2 p) {
+            const float inside = Cover(disc(p));
+            // A lighter rim on top gives the disc a little body.
+            const float rim = Cover(Circle(p, glm::vec2(radius, radius * 0.94f), radius * 0.95f));
+            const glm::vec3 deep = glm::vec3(fill) * 0.82f;
+            glm::vec3 color = glm::mix(deep, glm::vec3(fill), rim);
+            color = glm::mix(color, kWhite, Cover(glyph(p / diameter) * diameter));
+            return glm::vec4(color, inside);
+        },
+        disc);
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::ConfirmButton(float diameter) {
+    return RoundButton(diameter, UiTheme::kGreen, [](glm::vec2 q) {
+        constexpr float kHalfStroke = 0.055f;
+        return std::min(Capsule(q, {0.29f, 0.52f}, {0.44f, 0.36f}, kHalfStroke),
+                        Capsule(q, {0.44f, 0.36f}, {0.72f, 0.65f}, kHalfStroke));
+    });
+}
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::ResetButton(float diameter) {
+    return RoundButton(diameter, UiTheme::kCoral, [](glm::vec2 q) {
+        constexpr float kRadius = 0.23f;
+        constexpr float kHalfStroke = 0.05f;
+        constexpr float kPi = 3.14159265f;
+        // An arc open between 40 and 110 degrees, its arrow at the 40 degree end heading
+        // anticlockwise into the gap.
+        const glm::vec2 d = q - glm::vec2(0.5f);
+        float angle = std::atan2(d.y, d.x) * 180.0f / kPi;
+        if (angle < 0.0f) angle += 360.0f;
+        const float ring = std::abs(glm::length(d) - kRadius) - kHalfStroke;
+        const auto at = [](float degrees) {
+            const float a = degrees * kPi / 180.0f;
+            return glm::vec2(std::cos(a), std::sin(a));
+        };
+        const float arc = (angle > 40.0f && angle < 110.0f)
+                              ? std::min(glm::length(q - (glm::vec2(0.5f) + at(40.0f) * kRadius)),
+                                         glm::length(q - (glm::vec2(0.5f) + at(110.0f) * kRadius))) -
+                                    kHalfStroke
+                              : ring;
+        const glm::vec2 normal = at(40.0f);
+        const glm::vec2 tangent(-normal.y, normal.x);
+        const glm::vec2 end = glm::vec2(0.5f) + normal * kRadius;
+        const float head = Triangle(q, end + tangent * 0.12f, end - tangent * 0.03f + normal * 0.12f,
+                                    end - tangent * 0.03f - normal * 0.12f);
+        return std::min(arc, head);
+    });
+}
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::Hand(float height) {
+    const float h = height;
+    const glm::vec2 size(h * 2.0f / 3.0f, h);
+    const float outline = h * 0.03f;
+    // Everything in units of the height, the finger's tip at the top centre.
+    const auto fist = [h](glm::vec2 p) {
+        const glm::vec2 q = p / h;
+        float d = RoundedBox(q, {0.36f, 0.33f}, {0.23f, 0.19f}, 0.11f);
+        for (const glm::vec2 knuckle : {glm::vec2(0.455f, 0.49f), glm::vec2(0.545f, 0.46f)}) {
+            d = std::min(d, Circle(q, knuckle, 0.065f));
+        }
+        d = std::min(d, Capsule(q, {0.17f, 0.3f}, {0.075f, 0.43f}, 0.06f));
+        return d * h;
+    };
+    const auto finger = [h](glm::vec2 p) { return Capsule(p / h, {0.333f, 0.42f}, {0.333f, 0.89f}, 0.085f) * h; };
+    const auto cuff = [h](glm::vec2 p) { return RoundedBox(p / h, {0.37f, 0.1f}, {0.2f, 0.07f}, 0.04f) * h; };
+    const auto shape = [=](glm::vec2 p) { return std::min({fist(p), finger(p), cuff(p)}); };
+    return Paint(
+        size, Shadow{h * 0.05f, {h * 0.015f, -h * 0.03f}, 0.28f},
+        [=](glm::vec2 p) {
+            const glm::vec3 ink(UiTheme::kInk);
+            const float all = shape(p);
+            const float hand = std::min(fist(p), finger(p));
+            // The finger stands in front of the fist, outlined on its own.
+            glm::vec3 color = glm::mix(ink, kSkin, Cover(fist(p) + outline));
+            color = glm::mix(color, ink, Cover(finger(p)));
+            color = glm::mix(color, kSkin, Cover(finger(p) + outline));
+            // Creases between the folded fingers.
+            const glm::vec2 q = p / h;
+            for (const float x : {0.5f, 0.585f}) {
+                const float crease = Capsule(q, {x, 0.42f}, {x, 0.5f}, 0.0f) * h - outline * 0.35f;
+                if (hand < -outline && q.x > 0.4f) color = glm::mix(color, ink, Cover(crease) * 0.8f);
+            }
+            const float sleeve = cuff(p);
+            color = glm::mix(color, ink, Cover(sleeve));
+            color = glm::mix(color, glm::vec3(UiTheme::kOrange), Cover(sleeve + outline));
+            return glm::vec4(color, Cover(all));
+        },
+        shape);
+}
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::TapRing(float diameter) {
+    const float radius = diameter * 0.5f;
+    const auto ring = [radius](glm::vec2 p) {
+        return std::abs(glm::length(p - glm::vec2(radius)) - radius * 0.86f) - radius * 0.09f;
+    };
+    return Paint(
+        glm::vec2(diameter), Shadow{radius * 0.1f, {0.0f, -radius * 0.04f}, 0.18f},
+        [ring](glm::vec2 p) { return glm::vec4(kWhite, Cover(ring(p))); }, ring);
+}
+
+}  // namespace dye

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/scene.h"
+
+namespace eng {
+class AnimatorController;
+}  // namespace eng
+
+namespace dye {
+
+class Level;
+class LevelControls;
+class LevelSelect;
+class Tutorial;
+class UiTheme;
+
+// The object trees of the level controls, the development level menu and the hints, each with
+// its own root canvas, in the look of a UiTheme.
+class LevelUiTemplates {
+public:
+    // Above the phase screens and the HUD, below the game's dialogs.
+    static constexpr int kLevelControlsSortOrder = 20;
+    static constexpr int kTutorialSortOrder = 30;
+    static constexpr int kLevelSelectSortOrder = 90;
+
+    static constexpr float kControlsButtonDiameter = 210.0f;
+    // Where the buttons stand when shown: anchored x from the centre line, height of their
+    // centres above the screen's bottom edge.
+    static constexpr float kResetButtonX = -370.0f;
+    static constexpr float kConfirmButtonX = 370.0f;
+    static constexpr float kControlsBottom = 230.0f;
+
+    static constexpr float kHandHeight = 300.0f;
+    static constexpr float kTapRingDiameter = 180.0f;
+    // Fingertip paths, anchored at the screen's centre.
+    static constexpr glm::vec2 kFoldFrom{60.0f, -460.0f};
+    static constexpr glm::vec2 kFoldTo{60.0f, 120.0f};
+    static constexpr glm::vec2 kTapAt{0.0f, -80.0f};
+    static constexpr float kSwipeTop = 330.0f;
+    static constexpr float kSwipeBottom = -330.0f;
+
+    LevelUiTemplates() = delete;
+
+    // A round reset button in the lower left and a round confirm button in the lower right,
+    // both hidden beside the screen once created.
+    static eng::Template<LevelControls> MakeLevelControls(std::shared_ptr<const UiTheme> theme,
+                                                          int sortOrder = kLevelControlsSortOrder);
+    // A dimmed screen with a panel holding a scrolling column of level buttons and a close
+    // button. The scene sets the level controller.
+    static eng::Template<LevelSelect> MakeLevelSelect(std::shared_ptr<const UiTheme> theme,
+                                                      int sortOrder = kLevelSelectSortOrder);
+    // The four hand hints, all hidden, under one group that never catches a touch. The scene
+    // sets the preference store.
+    static eng::Template<Tutorial> MakeTutorial(int sortOrder = kTutorialSortOrder);
+
+    // Looping "Play" states of the hints; the animated object has "Hand" (and, for the tap,
+    // "Ring") images below it.
+    static std::shared_ptr<const eng::AnimatorController> FoldHintAnimation();
+    static std::shared_ptr<const eng::AnimatorController> TapHintAnimation();
+    static std::shared_ptr<const eng::AnimatorController> SwipeHintAnimation(bool down);
+};
+
+}  // namespace dye

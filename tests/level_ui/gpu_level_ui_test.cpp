@@ -1,0 +1,98 @@
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/graphics.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/image_codec.h"
+#include "engine/gfx/render_texture.h"
+#include "engine/platform/window.h"
+#include "engine/ui/canvas_renderer.h"
+#include "game/level/placeholder_phase.h"
+#include "game/ui/level_controls.h"
+#include "game/ui/level_ui_templates.h"
+#include "game/ui/tutorial.h"
+#include "game/ui/zoomable.h"
+#include "tests/widgets/widget_test.h"
+
+namespace dye::testing {
+namespace {
+
+// Draws the shown controls and the tap hint on llvmpipe at 540 x 960 and leaves the picture in
+// the build folder to be looked at.
+class GpuLevelUiTest : public WidgetTest {
+protected:
+    static void SetUpTestSuite() {
+        eng::Window::Options options;
+        options.width = 64;
+        options.height = 64;
+        options.headless = true;
+        window = std::make_unique<eng::Window>(options);
+        graphics = std::make_unique<eng::Graphics>(SourceDir() / "assets" / "shaders");
+    }
+    static void TearDownTestSuite() {
+        graphics.reset();
+        window.reset();
+    }
+
+    glm::vec4 At(int x, int y) const {
+        const std::size_t index = (static_cast<std::size_t>(959 - y) * 540U + static_cast<std::size_t>(x)) * 4U;
+        return glm::vec4(picture.pixels[index], picture.pixels[index + 1], picture.pixels[index + 2],
+                         picture.pixels[index + 3]) /
+               255.0f;
+    }
+
+    static inline std::unique_ptr<eng::Window> window;
+    static inline std::unique_ptr<eng::Graphics> graphics;
+    eng::Image picture;
+};
+
+TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
+    auto* controls = scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme));
+    auto* tutorial = scene.Instantiate(LevelUiTemplates::MakeTutorial());
+    tutorial->Preferences = &feedback.Preferences();
+    eng::Object* phase = nullptr;
+    {
+        eng::Scene::BuildScope scope(scene);
+        phase = scene.CreateObject("RubberBandsPhase");
+        phase->AddComponent<Zoomable>();
+        phase->AddComponent<PlaceholderPhase>("RubberBandsPhase");
+    }
+    Frame();
+    controls->StartRoutine(controls->ShowRoutine(true));
+    tutorial->ShowRubberBands(*phase->GetComponent<PlaceholderPhase>());
+    RunSeconds(0.5f);
+
+    eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
+    eng::RenderTexture target(540, 960);
+    ASSERT_TRUE(graphics->Clear(target, UiTheme::kCream));
+    ASSERT_TRUE(target.BindTarget());
+    renderer.Render({540, 960});
+    ASSERT_TRUE(graphics->ReadPixels(target, picture));
+
+    const char* binary = std::getenv("DYE_BINARY_DIR");
+    const std::filesystem::path output =
+        std::filesystem::path(binary ? binary : ::testing::TempDir().c_str()) / "level_ui_controls.png";
+    eng::ImageCodec::WritePng(output, picture);
+    std::cout << "Level controls picture: " << output.string() << "\n";
+
+    // Button centres: x = 270 -+ 185, y = 115 (canvas units are half pixels).
+    const glm::vec4 reset = At(85 - 35, 115);
+    const glm::vec4 confirm = At(455 + 35, 115);
+    EXPECT_GT(reset.r, reset.g + 0.3f) << "coral";
+    EXPECT_GT(confirm.g, confirm.r + 0.2f) << "green";
+    // The glyphs are white.
+    EXPECT_GT(At(449, 100).r + At(463, 116).r, 1.9f);
+    // The hand's skin and ink outline lie below the fingertip at the screen's centre.
+    int ink = 0;
+    for (int y = 300; y < 440; ++y) {
+        for (int x = 220; x < 320; ++x) ink += At(x, y).r < 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(ink, 150);
+}
+
+}  // namespace
+}  // namespace dye::testing
