@@ -27,14 +27,14 @@ const char* TypeName(ParameterType type) {
     return "unknown";
 }
 
-float PlaysOf(const AnimatorController::State& state, float time) {
-    return state.length > 0.0f ? time / state.length : 1.0f;
-}
+float PlaysOf(const AnimatorController::State& state, float time) { return state.clip->PlaysAt(time); }
 
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    bindings_.clear();
+    triggerCounts_.assign(controller_ ? controller_->Parameters().size() : 0, 0);
     Rebind();
 }
 
@@ -72,7 +72,15 @@ int Animator::Parameter(std::string_view name, ParameterType type, const char* o
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int index = Parameter(name, ParameterType::Trigger, "SetTrigger"); index >= 0) values_[index] = 1.0;
+    if (const int index = Parameter(name, ParameterType::Trigger, "SetTrigger"); index >= 0) {
+        values_[index] = 1.0;
+        ++triggerCounts_[index];
+    }
+}
+
+int Animator::TriggerCount(std::string_view name) const {
+    const int index = Parameter(name, ParameterType::Trigger, "TriggerCount");
+    return index >= 0 ? triggerCounts_[index] : 0;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -122,7 +130,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         return;
     }
     const AnimatorController::State& entered = controller_->Layers()[layer].states[index];
-    layers_[layer] = {index, std::max(normalizedTime, 0.0f) * entered.length};
+    layers_[layer] = {index, std::max(normalizedTime, 0.0f) * entered.clip->Length()};
 }
 
 const AnimatorController::State* Animator::CurrentState(int layer) const {
@@ -175,23 +183,22 @@ void Animator::Enter(LayerPlay& play, const AnimatorController::Transition& tran
     play = {transition.to, 0.0f};
 }
 
-void Animator::ApplyMotion(const AnimatorController::Layer& layer, const LayerPlay& play) {
-    const AnimatorController::State& state = layer.states[play.state];
-    if (!state.motion) return;
-    const float plays = PlaysOf(state, play.time);
-    const float phase = state.loop && state.length > 0.0f ? plays - std::floor(plays) : std::min(plays, 1.0f);
-    state.motion(GetObject(), phase);
+void Animator::ApplyPose(const AnimatorController::Layer& layer, const LayerPlay& play) {
+    const AnimationClip& clip = *layer.states[play.state].clip;
+    if (!clip.HasPose()) return;
+    clip.Apply({GetObject(), *this, clip.PhaseAt(play.time), play.time});
 }
 
-void Animator::Update() {
+void Animator::Update() { Evaluate(GetScene().GetTime().DeltaTime() * Speed); }
+
+void Animator::Evaluate(float seconds) {
     if (!controller_) return;
-    const float deltaTime = GetScene().GetTime().DeltaTime() * Speed;
     const std::vector<AnimatorController::Layer>& layers = controller_->Layers();
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         const AnimatorController::Layer& layer = layers[i];
         LayerPlay& play = layers_[i];
         if (play.state >= static_cast<int>(layer.states.size())) continue;
-        play.time += deltaTime;
+        play.time += seconds;
         const AnimatorController::State& current = layer.states[play.state];
         const AnimatorController::Transition* taken = nullptr;
         // Two passes keep transitions from any state ahead of the current state's own.
@@ -207,8 +214,41 @@ void Animator::Update() {
             }
         }
         if (taken) Enter(play, *taken);
-        ApplyMotion(layer, play);
     }
+    // Poses after every layer's transitions, so a later layer always has the last word.
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const AnimatorController::Layer& layer = layers[i];
+        if (layers_[i].state < static_cast<int>(layer.states.size())) ApplyPose(layer, layers_[i]);
+    }
+}
+
+Object* Animator::FindPath(std::string_view path) const {
+    Object* object = &GetObject();
+    while (object && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        object = object->FindChild(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return object;
+}
+
+Component* Animator::FindBound(std::type_index type, std::string_view path, Finder finder) {
+    Binding* binding = nullptr;
+    for (Binding& candidate : bindings_) {
+        if (candidate.type == type && candidate.path == path) {
+            binding = &candidate;
+            break;
+        }
+    }
+    if (binding && binding->target) return binding->target.Get();
+    Object* object = FindPath(path);
+    Component* found = object ? finder(*object) : nullptr;
+    if (!binding) {
+        bindings_.push_back({type, std::string(path), found});
+    } else {
+        binding->target = found;
+    }
+    return found;
 }
 
 }  // namespace eng

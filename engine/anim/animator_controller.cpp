@@ -40,10 +40,20 @@ int AnimatorController::AddLayer(std::string name) {
 }
 
 int AnimatorController::AddState(std::string name, float length, bool loop, int layer, Motion motion) {
+    AnimationClip::Pose pose;
+    if (motion) {
+        pose = [motion = std::move(motion)](const AnimationClip::Context& context) { motion(context.object, context.phase); };
+    }
+    auto clip = std::make_shared<const AnimationClip>(name, length, loop, std::move(pose));
+    return AddState(std::move(name), std::move(clip), layer);
+}
+
+int AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, int layer) {
     assert(layer >= 0 && layer < static_cast<int>(layers_.size()) && "AnimatorController::AddState: no such layer");
     assert(FindState(name, layer) < 0 && "AnimatorController::AddState: the layer has a state of that name");
+    assert(clip && "AnimatorController::AddState: a state needs a clip");
     std::vector<State>& states = layers_[layer].states;
-    states.push_back({std::move(name), length, loop, std::move(motion)});
+    states.push_back({std::move(name), std::move(clip)});
     return static_cast<int>(states.size()) - 1;
 }
 

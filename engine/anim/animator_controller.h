@@ -1,19 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/anim/animation_clip.h"
 
 namespace eng {
 
 class Object;
 
 // The shared, read-only description an Animator plays: parameters, and per layer a
-// state machine whose transitions fire on parameter conditions or on reaching an exit
-// time. Built once in code, completely, before any animator plays it; then shared by
-// every animator that does.
+// state machine whose states play clips and whose transitions fire on parameter
+// conditions or on reaching an exit time. Layers pose in order, so a later layer has the
+// last word on what both move. Built once in code, completely, before any animator plays
+// it; then shared by every animator that does.
 class AnimatorController {
 public:
     static constexpr int kAnyState = -1;
@@ -22,8 +26,7 @@ public:
     // If/IfNot test a bool or trigger; the others compare a number with the threshold.
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
-    // Drives whatever a state shows; phase is 0..1 through one play, wrapping for a
-    // looping state and holding at 1 for a state that plays once.
+    // A pose that needs only the object and the phase (see AnimationClip::Context).
     using Motion = std::function<void(Object& object, float phase)>;
 
     struct Parameter {
@@ -34,9 +37,7 @@ public:
 
     struct State {
         std::string name;
-        float length = 0.0f;  // seconds of one play
-        bool loop = false;
-        Motion motion;
+        std::shared_ptr<const AnimationClip> clip;
     };
 
     struct Condition {
@@ -71,8 +72,10 @@ public:
 
     int AddParameter(std::string name, ParameterType type, float defaultValue = 0.0f);
     int AddLayer(std::string name);
-    // The first state added to a layer is its default state.
+    // The first state added to a layer is its default state. The first form makes the
+    // state its own clip of that length.
     int AddState(std::string name, float length, bool loop, int layer = 0, Motion motion = {});
+    int AddState(std::string name, std::shared_ptr<const AnimationClip> clip, int layer = 0);
     void SetDefaultState(int state, int layer = 0);
     // from may be kAnyState. A transition needs at least one condition or an exit time.
     void AddTransition(int from, int to, const std::vector<NamedCondition>& conditions,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log.h"
@@ -181,6 +182,125 @@ TEST(AnimatorMotionTest, MotionPhaseWrapsWhenLoopingAndHoldsWhenPlayedOnce) {
     EXPECT_EQ(pop, (std::vector<float>{0.5f, 1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_FLOAT_EQ(animator->NormalizedTime(layer), 2.5f);
     EXPECT_EQ(animator->CurrentStateName(layer), "Pop");
+}
+
+// A pose target: something a clip sets, as a deformer parameter or a material value would be.
+struct Dial : eng::Component {
+    float value = -1.0f;
+};
+
+// "Open" follows the float "Amount" continuously on the base layer; "Shake" (0.5 s, once, on the
+// "Shake" trigger) adds to it; a second layer writes the same dial when "Override" is set.
+class ClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEcho(false);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("Amount", Type::Float);
+        controller->AddParameter("Shake", Type::Trigger);
+        controller->AddParameter("Override", Type::Bool);
+        auto follow = [](const eng::AnimationClip::Context& c) {
+            if (Dial* dial = c.animator.Bound<Dial>("Body/Lid")) dial->value = c.animator.GetFloat("Amount");
+        };
+        auto shake = [](const eng::AnimationClip::Context& c) {
+            if (Dial* dial = c.animator.Bound<Dial>("Body/Lid")) dial->value = c.animator.GetFloat("Amount") + c.phase;
+        };
+        const int open = controller->AddState("Open", std::make_shared<eng::AnimationClip>("Open", 1.0f, true, follow));
+        const int shaking = controller->AddState("Shake", std::make_shared<eng::AnimationClip>("Shake", 0.5f, false, shake));
+        controller->AddTransition(open, shaking, {{"Shake", Mode::If}});
+        controller->AddTransition(shaking, open, {}, 1.0f);
+        const int top = controller->AddLayer("Top");
+        const int idle = controller->AddState("Idle", 1.0f, true, top);
+        const int pinned = controller->AddState(
+            "Pinned", std::make_shared<eng::AnimationClip>("Pinned", 1.0f, true,
+                                                           [](const eng::AnimationClip::Context& c) {
+                                                               c.animator.Bound<Dial>("Body/Lid")->value = 42.0f;
+                                                           }),
+            top);
+        controller->AddTransition(idle, pinned, {{"Override", Mode::If}}, std::nullopt, top);
+        animator = root->AddComponent<Animator>();
+        animator->SetController(controller);
+    }
+
+    eng::Scene scene;
+    eng::Object* root = scene.CreateObject("box");
+    eng::Object* body = scene.CreateObject("Body", root);
+    Dial* lid = scene.CreateObject("Lid", body)->AddComponent<Dial>();
+    Animator* animator = nullptr;
+};
+
+TEST_F(ClipTest, PosesReadParametersEveryFrameAndReachComponentsByPath) {
+    animator->SetFloat("Amount", 0.3f);
+    scene.RunFrame(0.1f);
+    EXPECT_FLOAT_EQ(lid->value, 0.3f);
+    animator->SetFloat("Amount", 0.7f);
+    scene.RunFrame(0.1f);
+    EXPECT_FLOAT_EQ(lid->value, 0.7f) << "the pose follows the parameter, not the time";
+
+    animator->SetTrigger("Shake");
+    scene.RunFrame(0.25f);
+    EXPECT_FLOAT_EQ(lid->value, 0.7f) << "entered from the start";
+    scene.RunFrame(0.25f);
+    EXPECT_FLOAT_EQ(lid->value, 1.2f);
+    scene.RunFrame(0.25f);
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    EXPECT_FLOAT_EQ(lid->value, 0.7f);
+}
+
+TEST_F(ClipTest, EvaluateShowsWhatWasJustSetWithoutWaitingForAFrame) {
+    scene.RunFrame(0.1f);
+    animator->SetFloat("Amount", 0.9f);
+    EXPECT_FLOAT_EQ(lid->value, 0.0f);
+    animator->Evaluate(0.0f);
+    EXPECT_FLOAT_EQ(lid->value, 0.9f);
+    EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-6f) << "no time passed";
+}
+
+TEST_F(ClipTest, ALaterLayerHasTheLastWord) {
+    animator->SetFloat("Amount", 0.5f);
+    animator->SetBool("Override", true);
+    scene.RunFrame(0.1f);
+    EXPECT_FLOAT_EQ(lid->value, 42.0f);
+    EXPECT_EQ(animator->CurrentStateName(1), "Pinned");
+}
+
+TEST_F(ClipTest, BindingsFollowANewTargetAfterTheOldOneIsDestroyed) {
+    scene.RunFrame(0.1f);
+    scene.Destroy(lid->GetObject().Parent()->FindChild("Lid"));
+    scene.RunFrame(0.1f);
+    Dial* replacement = scene.CreateObject("Lid", body)->AddComponent<Dial>();
+    animator->SetFloat("Amount", 0.25f);
+    scene.RunFrame(0.1f);
+    EXPECT_FLOAT_EQ(replacement->value, 0.25f);
+    EXPECT_EQ(animator->Bound<Dial>("Body/Missing"), nullptr);
+    EXPECT_EQ(animator->Bound<Animator>(), animator) << "an empty path is the animator's own object";
+}
+
+TEST_F(ClipTest, TriggerCountRemembersCuesThatWereConsumedAtOnce) {
+    EXPECT_EQ(animator->TriggerCount("Shake"), 0);
+    animator->SetTrigger("Shake");
+    scene.RunFrame(0.1f);
+    animator->SetTrigger("Shake");
+    animator->ResetTrigger("Shake");
+    EXPECT_EQ(animator->TriggerCount("Shake"), 2);
+    animator->Rebind();
+    EXPECT_EQ(animator->TriggerCount("Shake"), 2) << "a restart keeps the history";
+    animator->SetController(std::make_shared<AnimatorController>());
+    eng::LogCapture log;
+    EXPECT_EQ(animator->TriggerCount("Shake"), 0);
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "no parameter 'Shake'"));
+}
+
+TEST(AnimationClipTest, PhaseWrapsWhenLoopingHoldsOnceAndAnEmptyClipIsAtItsEnd) {
+    const eng::AnimationClip loop("loop", 2.0f, true);
+    const eng::AnimationClip once("once", 2.0f, false);
+    const eng::AnimationClip instant("instant", 0.0f, false);
+    EXPECT_FLOAT_EQ(loop.PhaseAt(3.0f), 0.5f);
+    EXPECT_FLOAT_EQ(loop.PlaysAt(3.0f), 1.5f);
+    EXPECT_FLOAT_EQ(once.PhaseAt(3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(once.PhaseAt(1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(instant.PhaseAt(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(instant.PlaysAt(0.0f), 1.0f);
 }
 
 }  // namespace
