@@ -50,9 +50,9 @@ CommandLineError Fault(std::string_view option, std::string_view expected, std::
 
 const char* CommandLineUsage() {
     return "usage: dyeworks [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
-           "                [--script FILE] [--trace FILE] [--level N] [--autoplay] [--ads ready|none|random]\n"
+           "                [--script FILE] [--trace FILE] [--level N] [--ads ready|none]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
-           "                [--quality low|high] [--safe-area TOP_INSET_PIXELS]";
+           "                [--safe-area TOP_INSET_PIXELS]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -72,8 +72,6 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
         std::optional<CommandLineError> error;
         if (option == "--headless") {
             options.headless = true;
-        } else if (option == "--autoplay") {
-            options.autoplay = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--data-dir") {
@@ -130,14 +128,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--ads") {
             error = takeValue("fill", [&](std::string_view v) -> std::optional<CommandLineError> {
-                if (v != "ready" && v != "none" && v != "random") return Fault(option, "ready, none or random", v);
+                if (v != "ready" && v != "none") return Fault(option, "ready or none", v);
                 options.ads = std::string(v);
-                return std::nullopt;
-            });
-        } else if (option == "--quality") {
-            error = takeValue("tier", [&](std::string_view v) -> std::optional<CommandLineError> {
-                if (v != "low" && v != "high") return Fault(option, "low or high", v);
-                options.quality = std::string(v);
                 return std::nullopt;
             });
         } else if (option == "--safe-area") {

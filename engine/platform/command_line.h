@@ -18,12 +18,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
     std::optional<int> level;
-    bool autoplay = false;
     std::string ads = "ready";
     std::optional<std::filesystem::path> screenshot;
     long screenshotEvery = 0;
     std::optional<std::filesystem::path> screenshotDir;
-    std::string quality;
     int safeAreaTopInset = 0;
     bool help = false;
 };

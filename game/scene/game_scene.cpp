@@ -115,6 +115,9 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
                                         ", got " + std::to_string(*options.startLevel));
         }
     }
+    preferences_.SetChangeListener([&trace = scene.GetTrace()](std::string_view key) {
+        trace.Write("prefs", {{"key", std::string(key)}});
+    });
     sdk_.SetCoreInitialized(true);
     sdk_.SetRewardAdReady(options.adFill == "ready");
     Build(scene);

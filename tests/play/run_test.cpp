@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -86,6 +87,11 @@ TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
 
     const auto resumed = RunGame(BaseArguments(dir, 5), dir);
     EXPECT_EQ(FirstSetup(resumed.trace).value("level", -1), 1) << "level 0 was completed in the first run";
+
+    const auto saved = std::count_if(resumed.trace.begin(), resumed.trace.end(), [](const nlohmann::json& line) {
+        return line["event"] == "prefs";
+    });
+    EXPECT_EQ(saved, 0) << "starting a run changes no stored value";
 
     auto jump = BaseArguments(dir, 5);
     jump.insert(jump.end(), {"--level", "4"});
