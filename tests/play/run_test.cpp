@@ -100,11 +100,16 @@ TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
 }
 
 TEST(RunTest, SameSeedAndScriptGiveTheSameTrace) {
+    // Each run starts from its own fresh data directory, as the first run of a new player.
     const auto dir = FreshDirectory("determinism");
-    auto arguments = BaseArguments(dir, 900);
-    arguments.insert(arguments.end(), {"--seed", "1234", "--script", WriteTapScript(dir, 9).string()});
-    const auto first = RunGame(arguments, dir);
-    const auto second = RunGame(arguments, dir);
+    const auto script = WriteTapScript(dir, 9).string();
+    auto runIn = [&](const std::string& name) {
+        auto arguments = BaseArguments(dir / name, 900);
+        arguments.insert(arguments.end(), {"--seed", "1234", "--script", script});
+        return RunGame(arguments, dir);
+    };
+    const auto first = runIn("first");
+    const auto second = runIn("second");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
     EXPECT_GT(first.trace.size(), 10u);
     EXPECT_EQ(first.traceText, second.traceText);
