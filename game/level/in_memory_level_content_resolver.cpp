@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/object.h"
+#include "game/content/shirt_wardrobe.h"
 
 namespace dye {
 
@@ -23,21 +24,11 @@ bool Contains(const std::array<std::string_view, N>& ids, std::string_view id) {
 }  // namespace
 
 InMemoryLevelContentResolver::InMemoryLevelContentResolver() {
-    for (std::string_view outfit : kOutfits) {
-        for (std::string_view tie : kTies) {
-            TShirtTemplate model;
-            model.OutfitInventoryItem = outfit;
-            model.TieInventoryItem = tie;
-            model.Build = [outfit = std::string(outfit), tie = std::string(tie)](eng::Scene& scene) {
-                eng::Object* object = scene.CreateObject("TShirt " + outfit + " " + tie);
-                auto* shirt = object->AddComponent<TShirtController>();
-                shirt->OutfitInventoryItem = outfit;
-                shirt->TieInventoryItem = tie;
-                shirt->TShirtAnimator = object->AddComponent<AnimatorTriggerRecorder>();
-                return shirt;
-            };
-            models_.emplace(std::make_pair(std::string(outfit), std::string(tie)), std::move(model));
-        }
+    // The models keep what they share alive after the wardrobe is gone. Without shaders here they
+    // are complete but draw nothing.
+    const ShirtWardrobe wardrobe(nullptr, nullptr);
+    for (const TShirtTemplate& model : wardrobe.Templates()) {
+        models_.emplace(std::make_pair(model.OutfitInventoryItem, model.TieInventoryItem), model);
     }
     for (std::string_view customer : kCustomers) {
         customers_.emplace(std::string(customer), [name = std::string(customer)](eng::Scene& scene) {

@@ -1,0 +1,64 @@
+#version 300 es
+// Cloth: "_MainTex" (the dye) as the cloth colour, a fine woven texture, soft wrapped
+// lighting lit from either side, and the washed overlay "_OverlayMap" at "_OverlayOpacity".
+// The overlay is grey around one half: the cloth is multiplied by twice its value, so
+// darker greys shade (seams, creases) and lighter ones brighten (sheen).
+precision highp float;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv0;
+
+uniform mat4 _Model;
+uniform mat4 _NormalMatrix;
+uniform mat4 _View;
+uniform mat4 _Projection;
+
+out vec3 vNormal;
+out vec2 vUv;
+
+void main() {
+    vNormal = mat3(_NormalMatrix) * normal;
+    vUv = uv0;
+    gl_Position = _Projection * _View * _Model * vec4(position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform highp sampler2D _MainTex;
+uniform highp sampler2D _OverlayMap;
+uniform float _OverlayOpacity;
+uniform vec3 _LightDirection;
+uniform vec4 _LightColor;
+uniform vec4 _AmbientColor;
+
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+
+// Threads across the shirt's texture space.
+const float kThreads = 420.0;
+
+float Weave(vec2 uv) {
+    vec2 thread = uv * kThreads;
+    // Warp and weft alternate over and under: a checker of slightly raised threads.
+    float warp = 0.5 + 0.5 * sin(thread.x * 6.2831853);
+    float weft = 0.5 + 0.5 * sin(thread.y * 6.2831853);
+    float over = step(0.5, fract(floor(thread.x) * 0.5 + floor(thread.y) * 0.5));
+    float lit = mix(warp, weft, over);
+    // Fades out where threads are finer than a pixel, so it never shimmers.
+    float fade = clamp(1.5 - max(fwidth(thread.x), fwidth(thread.y)) * 1.5, 0.0, 1.0);
+    return 1.0 + (lit - 0.5) * 0.09 * fade;
+}
+
+void main() {
+    vec3 cloth = texture(_MainTex, vUv).rgb * Weave(vUv);
+    vec3 overlay = texture(_OverlayMap, vUv).rgb;
+    cloth *= mix(vec3(1.0), overlay * 2.0, clamp(_OverlayOpacity, 0.0, 1.0));
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
+    vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.35 + 0.65 * wrapped * wrapped);
+    fragColor = vec4(cloth * light, 1.0);
+}
+#endif

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween_manager.h"
+#include "game/content/cloth_space.h"
+#include "game/content/fold_deformer.h"
+#include "game/content/tie_fold.h"
+#include "tests/shirts/shirt_scene.h"
+
+namespace shirts_test {
+namespace {
+
+struct Host : eng::Component {};
+
+class FoldTest : public ::testing::Test {
+protected:
+    dye::Fold& Fold() const { return *shirt.shirt->Fold; }
+    float Shown() const {
+        return dynamic_cast<dye::FoldDeformer&>(*shirt.shirt->TShirtRenderer->GetDeformer()).Progress();
+    }
+
+    ShirtScene shirt{"tshirt", "accordion"};
+};
+
+TEST_F(FoldTest, TheFirstFrameLaysTheShirtFlatAndBakesIt) {
+    EXPECT_FLOAT_EQ(Fold().GetFold(), 0.0f);
+    const glm::vec2 uv(0.5f, 0.3f);
+    const std::vector<eng::RaycastHit> hits = shirt.Walk(dye::ClothSpace::ToTable(uv));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].point.y, shirt.holder->GetTransform().Position().y, 1e-5f);
+    EXPECT_NEAR(hits[0].textureCoord.x, uv.x, 1e-4f);
+    EXPECT_NEAR(hits[0].textureCoord.y, uv.y, 1e-4f);
+}
+
+TEST_F(FoldTest, TheFoldValueGoesThroughTheAnimatorToTheCloth) {
+    Fold().SetFold(0.4f);
+    EXPECT_FLOAT_EQ(shirt.shirt->TShirtAnimator->GetFloat("Progress"), 0.4f);
+    EXPECT_FLOAT_EQ(Fold().GetFold(), 0.4f);
+    shirt.Frames(1);
+    EXPECT_FLOAT_EQ(Shown(), 0.4f);
+}
+
+TEST_F(FoldTest, AnimateFoldEasesToTheTargetAndEndsWithIt) {
+    auto* host = shirt.scene.CreateObject("FoldPhase")->AddComponent<Host>();
+    Fold().SetFold(0.2f);
+    const eng::RoutineHandle routine = host->StartRoutine(Fold().AnimateFold(1.0f, 0.5f));
+    shirt.Frames(5, 0.05f);
+    EXPECT_NEAR(Fold().GetFold(), 0.2f + 0.8f * 0.75f, 1e-3f) << "quadratic ease-out at half time";
+    EXPECT_TRUE(shirt.scene.Routines().IsRunning(routine));
+    shirt.Frames(6, 0.05f);
+    EXPECT_FLOAT_EQ(Fold().GetFold(), 1.0f);
+    EXPECT_FALSE(shirt.scene.Routines().IsRunning(routine));
+}
+
+TEST_F(FoldTest, DestroyingTheShirtMidFoldStopsTheTween) {
+    auto* host = shirt.scene.CreateObject("FoldPhase")->AddComponent<Host>();
+    host->StartRoutine(Fold().AnimateFold(1.0f, 1.0f));
+    shirt.Frames(2);
+    shirt.scene.Destroy(&shirt.shirt->GetObject());
+    shirt.Frames(3);
+    EXPECT_EQ(shirt.scene.Tweens().ActiveCount(), 0u);
+}
+
+// The collider applies the cloth's world scale itself, so the bake must not: a shirt scaled up
+// by its holder is painted where it is drawn.
+TEST_F(FoldTest, BakingTakesTheWorldScaleOnceAndRestoresTheLocalScale) {
+    shirt.holder->GetTransform().SetLocalScale(glm::vec3(1.5f));
+    shirt.FoldTo(1.0f);
+    EXPECT_EQ(shirt.shirt->Fold->GetTransform().LocalScale(), glm::vec3(1.0f));
+    const auto fold = dye::TieFold::ForTie("accordion", dye::OutfitOutline::ForOutfit("tshirt"));
+    // Through the sleeves, where every pleat is cloth, scaled out with the holder.
+    const std::vector<eng::RaycastHit> hits = shirt.Walk({0.0f, 0.48f * 1.5f});
+    ASSERT_EQ(static_cast<int>(hits.size()), fold->LayerCount());
+    const float holderY = shirt.holder->GetTransform().Position().y;
+    EXPECT_NEAR(hits.front().point.y, holderY + 1.5f * fold->StackHeight(), 1e-4f);
+    EXPECT_NEAR(hits.back().point.y, holderY + 1.5f * fold->LayerHeight(0), 1e-4f);
+}
+
+TEST_F(FoldTest, ABakeThatCannotBeMadeIsReportedAndLeavesTheColliderAsItWas) {
+    eng::LogCapture log;
+    shirt.holder->GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
+    shirt.FoldTo(1.0f);
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "cannot bake the fold at a world scale of zero"));
+    shirt.holder->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    EXPECT_EQ(shirt.Walk({0.0f, 0.3f}).size(), 1u) << "still the flat bake";
+
+    shirt.shirt->Fold->BakedCollider = nullptr;
+    shirt.FoldTo(1.0f);
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "no renderer or no collider to bake the fold into"));
+}
+
+}  // namespace
+}  // namespace shirts_test
