@@ -23,10 +23,11 @@ bool Contains(const std::array<std::string_view, N>& ids, std::string_view id) {
 
 }  // namespace
 
-InMemoryLevelContentResolver::InMemoryLevelContentResolver() {
+InMemoryLevelContentResolver::InMemoryLevelContentResolver(std::shared_ptr<eng::Shader> shirtShader,
+                                                           std::shared_ptr<eng::Shader> bandShader) {
     // The models keep what they share alive after the wardrobe is gone. Without shaders here they
     // are complete but draw nothing.
-    const ShirtWardrobe wardrobe(nullptr, nullptr);
+    const ShirtWardrobe wardrobe(std::move(shirtShader), std::move(bandShader));
     for (const TShirtTemplate& model : wardrobe.Templates()) {
         models_.emplace(std::make_pair(model.OutfitInventoryItem, model.TieInventoryItem), model);
     }

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "game/level/i_level_content_resolver.h"
 
+namespace eng {
+class Shader;
+}  // namespace eng
+
 namespace dye {
 
-// Resolves the game's first outfits, ties, dyes and customers to plain models built in memory:
-// a shirt is an object with its TShirtController and trigger recorder, a customer an object with
-// her GirlController, named after her id.
+// Resolves the game's first outfits, ties, dyes and customers to models built in memory: the
+// wardrobe's shirts for every outfit and tie (drawn with the given shaders; none in logic-only
+// runs), and a customer as an object with her GirlController, named after her id.
 class InMemoryLevelContentResolver : public ILevelContentResolver {
 public:
-    InMemoryLevelContentResolver();
+    explicit InMemoryLevelContentResolver(std::shared_ptr<eng::Shader> shirtShader = nullptr,
+                                          std::shared_ptr<eng::Shader> bandShader = nullptr);
     InMemoryLevelContentResolver(const InMemoryLevelContentResolver&) = delete;
     InMemoryLevelContentResolver& operator=(const InMemoryLevelContentResolver&) = delete;
 

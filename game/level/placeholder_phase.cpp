@@ -5,6 +5,11 @@
 
 namespace dye {
 
+eng::Routine PlaceholderPhase::OnEnter() {
+    OnStandInEnter.Invoke();
+    co_await LevelPhase::OnEnter();
+}
+
 void PlaceholderPhase::Update() {
     const eng::Input& input = GetScene().GetInput();
     if (finished_ || !HasEnteredPhase || !input.PointerWentDown()) return;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "game/level/level_phase.h"
 
 namespace dye {
@@ -17,6 +18,12 @@ public:
 
     using LevelPhase::Reset;
     std::string_view PhaseName() const override { return standsInFor_; }
+
+    // What the real phase's entry does that later phases need (the day start loads the shirt
+    // model, the customer phase her model); run as the phase enters.
+    eng::Event<> OnStandInEnter;
+
+    eng::Routine OnEnter() override;
 
 protected:
     void Update() override;

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/shader.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/event_system.h"
@@ -82,7 +83,7 @@ const std::vector<PhaseSpec> kVipOnlyPhases = {
     {"VipRewardsPhase", "VIP reward", false, true, true},
 };
 
-LevelPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec, const UiTheme& theme) {
+PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec, const UiTheme& theme) {
     eng::Object* object = scene.CreateObject(spec.name, parent);
     GameHud::BuildPlaceholderScreen(scene, object, theme, spec.title);
     auto* zoomable = object->AddComponent<Zoomable>();
@@ -101,6 +102,7 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       audio_(eng::AudioDevice::Open({options.silent ? "dummy" : "", 32})),
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
+      models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), eng::Shader::Load(shaderDir_ / "standard.glsl")),
       catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
       resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
@@ -197,13 +199,24 @@ void GameScene::Build(eng::Scene& scene) {
     controller.Sdk = &sdk_;
     controller.ConfirmationPopup = popup;
 
-    std::vector<LevelPhase*> normal;
+    std::vector<PlaceholderPhase*> normal;
     for (const PhaseSpec& spec : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, spec, *theme_));
-    std::vector<LevelPhase*> vipOnly;
+    std::vector<PlaceholderPhase*> vipOnly;
     for (const PhaseSpec& spec : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, spec, *theme_));
     controller.Phases.assign(normal.begin(), normal.end());
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};
+    // Until the day start and customer phases exist, their stand-ins bring on the models the
+    // crafting needs.
+    const eng::Ref<LevelController> self(controller_);
+    normal[0]->OnStandInEnter.AddListener([self] {
+        if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
+        self->ClearAllGirlModels(nullptr);
+        self->LoadNewTShirtModel(*self->CurrentLevel->Model);
+    });
+    normal[1]->OnStandInEnter.AddListener([self] {
+        if (self) self->LoadNewGirlModel();
+    });
 
     // The development menu that jumps to any level; closed in play.
     auto* menu = scene.Instantiate(LevelUiTemplates::MakeLevelSelect(theme_), root);
