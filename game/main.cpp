@@ -13,6 +13,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_script.h"
+#include "game/content/tie_patterns.h"
 #include "game/level/level_content_error.h"
 #include "game/scene/game_scene.h"
 
@@ -42,6 +43,18 @@ int main(int argc, char** argv) {
     eng::RunOptions options = std::get<eng::RunOptions>(parsed);
     if (options.help) {
         std::puts(eng::CommandLineUsage());
+        return 0;
+    }
+
+    if (options.tiePatternsDir) {
+        eng::Log::SetEcho(false);
+        try {
+            for (const std::filesystem::path& file : dye::WriteTiePatterns(*options.tiePatternsDir)) {
+                std::printf("%s\n", file.c_str());
+            }
+        } catch (const std::exception& fault) {
+            return Fail(kContentError, std::string("--tie-patterns: ") + fault.what());
+        }
         return 0;
     }
 

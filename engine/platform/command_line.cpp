@@ -52,7 +52,7 @@ const char* CommandLineUsage() {
     return "usage: dyeworks [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
            "                [--script FILE] [--trace FILE] [--level N] [--ads ready|none]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
-           "                [--safe-area TOP_INSET_PIXELS]";
+           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -109,7 +109,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 return std::nullopt;
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
-                   option == "--screenshot-dir") {
+                   option == "--screenshot-dir" || option == "--tie-patterns") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -117,6 +117,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--trace") options.trace = path;
                 if (option == "--screenshot") options.screenshot = path;
                 if (option == "--screenshot-dir") options.screenshotDir = path;
+                if (option == "--tie-patterns") options.tiePatternsDir = path;
                 return std::nullopt;
             });
         } else if (option == "--screenshot-every") {

@@ -23,6 +23,8 @@ struct RunOptions {
     long screenshotEvery = 0;
     std::optional<std::filesystem::path> screenshotDir;
     int safeAreaTopInset = 0;
+    // Development: write every outfit and tie's pattern into this folder and exit.
+    std::optional<std::filesystem::path> tiePatternsDir;
     bool help = false;
 };
 

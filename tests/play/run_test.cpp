@@ -130,4 +130,17 @@ TEST(RunTest, StartLevelOptionPicksTheLevelAndRejectsOneOutsideTheSeries) {
     EXPECT_NE(rejected.stderrText.find("--level"), std::string::npos) << rejected.stderrText;
 }
 
+TEST(RunTest, TiePatternsOptionWritesOnePictureForEveryOutfitAndTie) {
+    const auto dir = FreshDirectory("tie-patterns");
+    const auto run = RunGame({"--tie-patterns", (dir / "patterns").string()}, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "patterns")) {
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 5 * 6);
+    EXPECT_TRUE(std::filesystem::exists(dir / "patterns" / "tshirt_spiral.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "patterns" / "dress_half_fold.png"));
+}
+
 }  // namespace
