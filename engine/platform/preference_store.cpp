@@ -203,21 +203,38 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return contents_.ints.contains(key) || contents_.strings.contains(key);
 }
 
+namespace {
+
+// Sets key to value; false when it already held exactly that.
+template <class Map, class Value>
+bool Assign(Map& map, std::string_view key, const Value& value) {
+    const auto found = map.find(key);
+    if (found == map.end()) {
+        map.emplace(std::string(key), value);
+        return true;
+    }
+    if (found->second == value) return false;
+    found->second = value;
+    return true;
+}
+
+}  // namespace
+
+void PreferenceStore::Commit(std::string_view key, bool changed) {
+    if (changed) {
+        Changed(key);
+    } else if (unsaved_) {
+        // Nothing new, but an earlier failed write is retried.
+        Save();
+    }
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
     if (!IsUtf8(key)) {
         Log::Error("Preference key is not UTF-8 text; the int was not stored");
         return;
     }
-    const auto found = contents_.ints.find(key);
-    if (found == contents_.ints.end()) {
-        contents_.ints.emplace(std::string(key), value);
-    } else if (found->second != value) {
-        found->second = value;
-    } else {
-        if (unsaved_) Save();
-        return;
-    }
-    Changed(key);
+    Commit(key, Assign(contents_.ints, key, value));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -229,16 +246,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
         Log::Error("Preference " + Quoted(key) + " was not stored: the value is not UTF-8 text");
         return;
     }
-    const auto found = contents_.strings.find(key);
-    if (found == contents_.strings.end()) {
-        contents_.strings.emplace(std::string(key), std::string(value));
-    } else if (found->second != value) {
-        found->second = value;
-    } else {
-        if (unsaved_) Save();
-        return;
-    }
-    Changed(key);
+    Commit(key, Assign(contents_.strings, key, value));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {

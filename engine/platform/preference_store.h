@@ -56,6 +56,8 @@ public:
     void SetChangeListener(std::function<void(std::string_view key)> listener);
 
 private:
+    // A change is written through and reported; no change still retries an earlier failed write.
+    void Commit(std::string_view key, bool changed);
     void Load();
     void Save();
     void Changed(std::string_view key);
