@@ -56,7 +56,7 @@ const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
 constexpr float kWorkshopFieldOfView = 38.0f;
 constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
 
-struct PhaseSpec {
+struct PhaseSetup {
     const char* name;
     const char* title;
     bool showIndicator = false;
@@ -65,7 +65,7 @@ struct PhaseSpec {
 };
 
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
-const std::vector<PhaseSpec> kNormalPhases = {
+const std::vector<PhaseSetup> kNormalPhases = {
     {"DayStartPhase", "A new day!", false, true, true},
     {"CustomerPhase", "A customer is here", false, true, true},
     {"FoldPhase", "Fold the shirt", true},
@@ -77,21 +77,21 @@ const std::vector<PhaseSpec> kNormalPhases = {
     {"EndPhase", "Level complete", false, true, true},
     {"DayEndPhase", "Day complete", false, true, true},
 };
-const std::vector<PhaseSpec> kVipOnlyPhases = {
+const std::vector<PhaseSetup> kVipOnlyPhases = {
     {"VipCustomerPhase", "A VIP customer!", false, true, true},
     {"VipOutiftChoicePhase", "Pick the outfit", false, true, true},
     {"VipRewardsPhase", "VIP reward", false, true, true},
 };
 
-PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSpec& spec, const UiTheme& theme) {
-    eng::Object* object = scene.CreateObject(spec.name, parent);
-    GameHud::BuildPlaceholderScreen(scene, object, theme, spec.title);
+PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSetup& setup, const UiTheme& theme) {
+    eng::Object* object = scene.CreateObject(setup.name, parent);
+    GameHud::BuildPlaceholderScreen(scene, object, theme, setup.title);
     auto* zoomable = object->AddComponent<Zoomable>();
-    zoomable->HasCustomZoom = spec.customerView;
+    zoomable->HasCustomZoom = setup.customerView;
     zoomable->ZoomData = kCustomerView;
-    auto* phase = object->AddComponent<PlaceholderPhase>(spec.name);
-    phase->ShowIndicator = spec.showIndicator;
-    phase->DontJump = spec.dontJump;
+    auto* phase = object->AddComponent<PlaceholderPhase>(setup.name);
+    phase->ShowIndicator = setup.showIndicator;
+    phase->DontJump = setup.dontJump;
     return phase;
 }
 
@@ -200,9 +200,9 @@ void GameScene::Build(eng::Scene& scene) {
     controller.ConfirmationPopup = popup;
 
     std::vector<PlaceholderPhase*> normal;
-    for (const PhaseSpec& spec : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, spec, *theme_));
+    for (const PhaseSetup& setup : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     std::vector<PlaceholderPhase*> vipOnly;
-    for (const PhaseSpec& spec : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, spec, *theme_));
+    for (const PhaseSetup& setup : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     controller.Phases.assign(normal.begin(), normal.end());
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};
