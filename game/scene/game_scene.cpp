@@ -51,7 +51,7 @@ namespace {
 
 // The workshop is seen from above the table at a slight angle; customers front-on.
 const ZoomData kCustomerView(0.0f, 1.45f, -2.6f, 6.0f, 0.0f, 0.0f, 45.0f);
-const glm::vec3 kWorkshopCameraPosition(0.0f, 7.6f, -4.6f);
+const glm::vec3 kWorkshopCameraPosition(0.0f, 8.8f, -5.4f);
 const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
 constexpr float kWorkshopFieldOfView = 38.0f;
 constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
