@@ -9,13 +9,13 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/render_texture.h"
-#include "engine/platform/window.h"
 #include "engine/ui/canvas_renderer.h"
 #include "game/level/placeholder_phase.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/zoomable.h"
+#include "tests/support/headless_gpu.h"
 #include "tests/widgets/widget_test.h"
 
 namespace dye::testing {
@@ -25,28 +25,12 @@ namespace {
 // the build folder to be looked at.
 class GpuLevelUiTest : public WidgetTest {
 protected:
-    static void SetUpTestSuite() {
-        eng::Window::Options options;
-        options.width = 64;
-        options.height = 64;
-        options.headless = true;
-        window = std::make_unique<eng::Window>(options);
-        graphics = std::make_unique<eng::Graphics>(SourceDir() / "assets" / "shaders");
-    }
-    static void TearDownTestSuite() {
-        graphics.reset();
-        window.reset();
-    }
+    static void SetUpTestSuite() { gpu = std::make_unique<HeadlessGpu>(SourceDir() / "assets" / "shaders"); }
+    static void TearDownTestSuite() { gpu.reset(); }
 
-    glm::vec4 At(int x, int y) const {
-        const std::size_t index = (static_cast<std::size_t>(959 - y) * 540U + static_cast<std::size_t>(x)) * 4U;
-        return glm::vec4(picture.pixels[index], picture.pixels[index + 1], picture.pixels[index + 2],
-                         picture.pixels[index + 3]) /
-               255.0f;
-    }
+    glm::vec4 At(int x, int y) const { return PixelColor(picture, x, y); }
 
-    static inline std::unique_ptr<eng::Window> window;
-    static inline std::unique_ptr<eng::Graphics> graphics;
+    static inline std::unique_ptr<HeadlessGpu> gpu;
     eng::Image picture;
 };
 
@@ -68,10 +52,10 @@ TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
 
     eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
     eng::RenderTexture target(540, 960);
-    ASSERT_TRUE(graphics->Clear(target, UiTheme::kCream));
+    ASSERT_TRUE(gpu->Graphics().Clear(target, UiTheme::kCream));
     ASSERT_TRUE(target.BindTarget());
     renderer.Render({540, 960});
-    ASSERT_TRUE(graphics->ReadPixels(target, picture));
+    ASSERT_TRUE(gpu->Graphics().ReadPixels(target, picture));
 
     const char* binary = std::getenv("DYE_BINARY_DIR");
     const std::filesystem::path output =

@@ -9,8 +9,8 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/render_texture.h"
-#include "engine/platform/window.h"
 #include "engine/ui/canvas_renderer.h"
+#include "tests/support/headless_gpu.h"
 #include "tests/ui_toolkit/ui_screen.h"
 #include "tests/ui_toolkit/ui_test.h"
 
@@ -20,33 +20,13 @@ namespace {
 // and leaves the picture in the build folder to be looked at.
 class GpuCanvasTest : public UiTest {
 protected:
-    static void SetUpTestSuite() {
-        eng::Window::Options options;
-        options.width = 64;
-        options.height = 64;
-        options.headless = true;
-        window = std::make_unique<eng::Window>(options);
-        graphics = std::make_unique<eng::Graphics>(SourceDir() / "assets" / "shaders");
-    }
-    static void TearDownTestSuite() {
-        graphics.reset();
-        window.reset();
-    }
+    static void SetUpTestSuite() { gpu = std::make_unique<HeadlessGpu>(SourceDir() / "assets" / "shaders"); }
+    static void TearDownTestSuite() { gpu.reset(); }
 
-    // Colour at a screen point (pixels from the lower-left corner).
-    glm::vec4 At(int x, int y) const {
-        const std::size_t index = (static_cast<std::size_t>(959 - y) * 540U + static_cast<std::size_t>(x)) * 4U;
-        return glm::vec4(picture.pixels[index], picture.pixels[index + 1], picture.pixels[index + 2],
-                         picture.pixels[index + 3]) /
-               255.0f;
-    }
+    glm::vec4 At(int x, int y) const { return PixelColor(picture, x, y); }
 
-    static void ExpectColor(glm::vec4 actual, glm::vec4 expected, float tolerance = 3.0f / 255.0f) {
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "channel " << i;
-    }
 
-    static inline std::unique_ptr<eng::Window> window;
-    static inline std::unique_ptr<eng::Graphics> graphics;
+    static inline std::unique_ptr<HeadlessGpu> gpu;
     eng::Image picture;
 };
 
@@ -55,11 +35,11 @@ TEST_F(GpuCanvasTest, DrawsSoftPanelsPillButtonsAndReadableText) {
     UiScreen screen(scene, CanvasObject(), font);
     eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
     eng::RenderTexture target(540, 960);
-    ASSERT_TRUE(graphics->Clear(target, UiScreen::kBackground));
+    ASSERT_TRUE(gpu->Graphics().Clear(target, UiScreen::kBackground));
     Frame();
     ASSERT_TRUE(target.BindTarget());
     renderer.Render({540, 960});
-    ASSERT_TRUE(graphics->ReadPixels(target, picture));
+    ASSERT_TRUE(gpu->Graphics().ReadPixels(target, picture));
     EXPECT_LE(renderer.LastDrawCalls(), 12U);
 
     const char* binary = std::getenv("DYE_BINARY_DIR");
