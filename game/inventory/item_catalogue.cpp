@@ -70,6 +70,18 @@ AquariumInventoryItem& ItemCatalogue::AddAquarium(std::string id, std::string ic
     return aquarium;
 }
 
+void ItemCatalogue::SetBottleModels(BottleModelBuilder build) {
+    for (const std::unique_ptr<ToolTemplate>& tool : toolRecords_) {
+        tool->Build = [build, item = tool->BottleInventoryItem](eng::Scene& scene) { return build(scene, *item); };
+    }
+}
+
+void ItemCatalogue::SetTubModels(TubModelBuilder build) {
+    for (const std::unique_ptr<AquariumTemplate>& tub : aquariumRecords_) {
+        tub->Build = [build, item = tub->AquariumInventoryItem](eng::Scene& scene) { return build(scene, *item); };
+    }
+}
+
 PaintToolData& ItemCatalogue::AddPaint(const DyeInventoryItem& dye, glm::vec4 color) {
     auto paint = std::make_unique<PaintToolData>();
     paint->InventoryItem = &dye;

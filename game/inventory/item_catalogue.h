@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +78,13 @@ public:
     }
     void SetDefaults(const AquariumInventoryItem& aquarium, const BandInventoryItem& bands,
                      const BottleInventoryItem& bottle);
+
+    // The models that bottle and tub items show. Without them a model is a bare root carrying only
+    // its item, which is what logic tests need.
+    using BottleModelBuilder = std::function<ToolController*(eng::Scene&, const BottleInventoryItem&)>;
+    using TubModelBuilder = std::function<AquariumController*(eng::Scene&, const AquariumInventoryItem&)>;
+    void SetBottleModels(BottleModelBuilder build);
+    void SetTubModels(TubModelBuilder build);
 
 private:
     template <class T>

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace dye {
 
-// What the level flow asks of the publisher SDK: the reward-video fill, the rate-us prompt,
-// whether the SDK core is up, and the mission and interaction analytics.
+// What the level flow asks of the publisher SDK: the reward-video fill, interstitials, the rate-us
+// prompt, whether the SDK core is up, and the mission and interaction analytics.
 class ISdkFacade {
 public:
     using Parameters = std::map<std::string, std::string>;
@@ -16,6 +17,9 @@ public:
 
     virtual bool IsRewardAdReady() const = 0;
     virtual void ShowRateUsPopup() = 0;
+    // Calls onContinue exactly once: after the ad closes, or at once when none is shown. The
+    // continuation may be empty. Returns whether an ad was shown.
+    virtual bool ShowInterstitialAd(std::string_view location, std::function<void()> onContinue) = 0;
     virtual bool IsCoreInitialized() const = 0;
 
     virtual void MissionStarted(int missionId, const Parameters& parameters) = 0;

@@ -16,6 +16,12 @@ nlohmann::json ParametersJson(const ISdkFacade::Parameters& parameters) {
 
 }  // namespace
 
+bool InMemorySdkFacade::ShowInterstitialAd(std::string_view location, std::function<void()> onContinue) {
+    trace_.Write("ad", {{"kind", "interstitial"}, {"placement", std::string(location)}, {"result", "not_shown"}});
+    if (onContinue) onContinue();
+    return false;
+}
+
 void InMemorySdkFacade::MissionStarted(int missionId, const Parameters& parameters) {
     trace_.Write("analytics", {{"name", "mission_started"}, {"mission", missionId}, {"params", ParametersJson(parameters)}});
 }

@@ -8,8 +8,9 @@ class Trace;
 
 namespace dye {
 
-// An SDK that lives in memory: its flags are set by hand and its analytics go to the trace as
-// "analytics" events.
+// An SDK that lives in memory: its flags are set by hand, its analytics go to the trace as
+// "analytics" events and its ad requests as "ad" events. It has no interstitial fill, so every
+// interstitial continues at once.
 class InMemorySdkFacade : public ISdkFacade {
 public:
     explicit InMemorySdkFacade(eng::Trace& trace) : trace_(trace) {}
@@ -20,6 +21,7 @@ public:
 
     bool IsRewardAdReady() const override { return rewardAdReady_; }
     void ShowRateUsPopup() override { ++rateUsRequests_; }
+    bool ShowInterstitialAd(std::string_view location, std::function<void()> onContinue) override;
     bool IsCoreInitialized() const override { return coreInitialized_; }
 
     void MissionStarted(int missionId, const Parameters& parameters) override;
