@@ -13,9 +13,12 @@
 #include "engine/platform/app.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_script.h"
+#include "game/autoplay/autoplay_bot.h"
 #include "game/content/tie_patterns.h"
 #include "game/level/level_content_error.h"
+#include "game/level/level_controller.h"
 #include "game/scene/game_scene.h"
+#include "game/workshop/fluid_quality.h"
 
 namespace {
 
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     sceneOptions.renderer = &app.GetRenderer();
     sceneOptions.startLevel = options.level;
     sceneOptions.adFill = options.ads;
+    if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
     std::unique_ptr<dye::GameScene> game;
     try {
         game = std::make_unique<dye::GameScene>(scene, sceneOptions);
@@ -95,5 +99,10 @@ int main(int argc, char** argv) {
         return Fail(kUsageError, argumentError.what());
     }
     if (script) app.AddInputSource([&script](double time, eng::Input& input) { script->Feed(time, input); });
+    std::optional<dye::AutoplayBot> bot;
+    if (options.autoplay) {
+        bot.emplace(scene, game->Controller(), options.seed);
+        app.AddInputSource([&bot](double time, eng::Input& input) { bot->Feed(time, input); });
+    }
     return app.Run(scene);
 }

@@ -51,6 +51,7 @@ CommandLineError Fault(std::string_view option, std::string_view expected, std::
 const char* CommandLineUsage() {
     return "usage: dyeworks [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
            "                [--script FILE] [--trace FILE] [--level N] [--ads ready|none]\n"
+           "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR]";
 }
@@ -72,6 +73,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
         std::optional<CommandLineError> error;
         if (option == "--headless") {
             options.headless = true;
+        } else if (option == "--autoplay") {
+            options.autoplay = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--data-dir") {
@@ -131,6 +134,12 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             error = takeValue("fill", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v != "ready" && v != "none") return Fault(option, "ready or none", v);
                 options.ads = std::string(v);
+                return std::nullopt;
+            });
+        } else if (option == "--quality") {
+            error = takeValue("tier", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v != "low" && v != "high") return Fault(option, "low or high", v);
+                options.quality = std::string(v);
                 return std::nullopt;
             });
         } else if (option == "--safe-area") {

@@ -19,6 +19,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> trace;
     std::optional<int> level;
     std::string ads = "ready";
+    // "low" or "high": forces the device tier instead of choosing it from the GPU.
+    std::optional<std::string> quality;
+    // A bot plays through the pointer, as a player would.
+    bool autoplay = false;
     std::optional<std::filesystem::path> screenshot;
     long screenshotEvery = 0;
     std::optional<std::filesystem::path> screenshotDir;

@@ -14,6 +14,7 @@
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series.h"
 #include "game/services/in_memory_sdk_facade.h"
+#include "game/workshop/fluid_quality.h"
 
 namespace eng {
 class CanvasRenderer;
@@ -41,6 +42,8 @@ struct GameSceneOptions {
     std::optional<int> startLevel;
     // Whether rewarded videos are ready ("ready") or never ("none").
     std::string adFill = "ready";
+    // The dye simulation's tier; chosen from the GPU when not forced.
+    std::optional<FluidQuality::Tier> quality;
 };
 
 // The one game scene: every object, component and tuned value, and the services the scene's

@@ -24,6 +24,8 @@ TEST(CommandLineTest, BadArgumentsAndScriptsFailWithOneLineNamingThem) {
         {{"--fixed-dt"}, "--fixed-dt"},
         {{"--bogus"}, "--bogus"},
         {{"--level", "x"}, "--level"},
+        {{"--quality", "medium"}, "--quality"},
+        {{"--quality"}, "--quality"},
         {{"--script", (dir / "missing.json").string()}, "missing.json"},
         {{"--script", (dir / "broken.json").string()}, "unknown type 'tap'"},
         {{"--script", (dir / "notjson.json").string()}, "notjson.json"},

@@ -1,0 +1,158 @@
+#include "game/autoplay/autoplay_bot.h"
+
+#include <cmath>
+#include <memory>
+#include <string_view>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_phase.h"
+#include "game/ui/level_controls.h"
+#include "game/workshop/t_shirt_controller.h"
+
+namespace dye {
+namespace {
+
+// A player's pace: a rub takes a little over a second, taps come a few times a second.
+constexpr int kFoldCirclesPerRub = 3;
+constexpr int kFoldSegmentsPerCircle = 14;
+constexpr float kFoldCircleSeconds = 0.45f;
+constexpr float kBandTapPause = 0.3f;
+constexpr float kWashSwipeSeconds = 0.5f;
+constexpr float kWashHoldSeconds = 0.35f;
+constexpr float kLookBeforeTapSeconds = 0.4f;
+constexpr float kGiveUpSeconds = 6.0f;
+constexpr float kBottleAboveFinger = 0.18f;
+
+bool OnScreen(glm::vec2 point, glm::vec2 screen) {
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
+}
+
+// A button the finger can reach: on screen, interactable and still (done sliding in).
+GestureQueue::Locator StillButton(eng::Ref<eng::Button> button, glm::vec2 screen) {
+    auto last = std::make_shared<std::optional<glm::vec2>>();
+    return [button, screen, last]() -> std::optional<glm::vec2> {
+        if (!button || !button->GetObject().ActiveInHierarchy() || !button->IsInteractableInHierarchy()) {
+            return std::nullopt;
+        }
+        const glm::vec2 at = button->GetObject().GetComponent<eng::RectTransform>()->ScreenRect().Center();
+        const bool still = *last && glm::length(**last - at) < 0.5f;
+        *last = at;
+        if (!still || !OnScreen(at, screen)) return std::nullopt;
+        return at;
+    };
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed)
+    : scene_(scene), controller_(&controller), random_(seed) {}
+
+void AutoplayBot::Feed(double time, eng::Input& input) {
+    if (!controller_) return;
+    const LevelPhase* phase = controller_->GetCurrentPhase();
+    if (phase != plannedFor_ || (phase && !phase->HasEnteredPhase)) {
+        if (plannedFor_ != phase) gestures_.Clear();
+        plannedFor_ = phase;
+        plannedOnce_ = false;
+    }
+    if (phase && phase->HasEnteredPhase && gestures_.Empty()) Plan(*phase, input.ScreenSize());
+    gestures_.Feed(time, input);
+}
+
+void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
+    const std::string_view name = phase.PhaseName();
+    if (name == "FoldPhase") return PlanFold(screen);
+    if (name == "TieRubberBandsPhase") return PlanBands(screen);
+    if (name == "WashPhase") return PlanWash(screen);
+    if (plannedOnce_) return;
+    plannedOnce_ = true;
+    if (name == "PaintPhase") return PlanPaint(screen);
+    PlanTap(screen);
+}
+
+void AutoplayBot::PlanFold(glm::vec2 screen) {
+    const glm::vec2 centre = screen * glm::vec2(random_.Range(0.4f, 0.6f), random_.Range(0.4f, 0.55f));
+    const float radius = screen.y * random_.Range(0.06f, 0.1f);
+    const float start = random_.Range(0.0f, glm::two_pi<float>());
+    auto around = [&](float angle) { return centre + radius * glm::vec2(std::cos(angle), std::sin(angle)); };
+    gestures_.Down(around(start));
+    const int steps = kFoldCirclesPerRub * kFoldSegmentsPerCircle;
+    for (int i = 1; i <= steps; ++i) {
+        const float angle = start + glm::two_pi<float>() * static_cast<float>(i) / kFoldSegmentsPerCircle;
+        gestures_.Move(around(angle), kFoldCircleSeconds / kFoldSegmentsPerCircle);
+    }
+    gestures_.Up();
+    gestures_.Wait(0.1f);
+}
+
+void AutoplayBot::PlanBands(glm::vec2 screen) {
+    gestures_.Tap(screen * glm::vec2(random_.Range(0.35f, 0.65f), random_.Range(0.35f, 0.55f)));
+    gestures_.Wait(kBandTapPause * random_.Range(0.7f, 1.3f));
+}
+
+void AutoplayBot::PlanWash(glm::vec2 screen) {
+    const glm::vec2 top = screen * glm::vec2(random_.Range(0.4f, 0.6f), 0.7f);
+    const glm::vec2 bottom = top - glm::vec2(0.0f, screen.y * 0.5f);
+    gestures_.Down(top);
+    gestures_.Move(bottom, kWashSwipeSeconds);
+    gestures_.Wait(kWashHoldSeconds);
+    gestures_.Move(top, kWashSwipeSeconds);
+    gestures_.Up();
+    gestures_.Wait(1.0f);
+}
+
+void AutoplayBot::PlanTap(glm::vec2 screen) {
+    gestures_.Wait(kLookBeforeTapSeconds);
+    gestures_.Tap(screen * glm::vec2(0.5f, 0.45f));
+}
+
+void AutoplayBot::PlanPaint(glm::vec2 screen) {
+    PlanPaintStrokes(screen, 3);
+    auto* controls = scene_.FindComponent<LevelControls>();
+    if (!controls) return;
+    if (!hasRestartedPainting_) {
+        // A player who restarts once shows the reset path; then paints again.
+        hasRestartedPainting_ = true;
+        gestures_.TapWhenFound(StillButton(controls->ResetButton, screen), kGiveUpSeconds);
+        gestures_.Wait(0.3f);
+        PlanPaintStrokes(screen, 3);
+    }
+    gestures_.TapWhenFound(StillButton(controls->ConfirmButton, screen), kGiveUpSeconds);
+}
+
+void AutoplayBot::PlanPaintStrokes(glm::vec2 screen, int strokes) {
+    const std::optional<glm::vec2> shirt =
+        controller_->TShirtController ? ToScreen(controller_->TShirtController->GetObject().GetTransform().Position())
+                                      : std::nullopt;
+    // The bottle hangs above the finger, so the finger strokes below the shirt.
+    const glm::vec2 centre = (shirt ? *shirt : screen * 0.5f) - glm::vec2(0.0f, screen.y * kBottleAboveFinger);
+    const float reach = screen.x * 0.22f;
+    for (int i = 0; i < strokes; ++i) {
+        const float y = centre.y + screen.y * random_.Range(-0.06f, 0.06f);
+        gestures_.Down({centre.x - reach, y});
+        gestures_.Move({centre.x + reach, y + screen.y * random_.Range(-0.03f, 0.03f)}, 1.2f);
+        gestures_.Up();
+        gestures_.Wait(0.15f);
+    }
+}
+
+std::optional<glm::vec2> AutoplayBot::ToScreen(glm::vec3 world) const {
+    eng::Camera* camera = eng::Camera::Main(scene_);
+    if (!camera) return std::nullopt;
+    const glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return std::nullopt;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return (ndc * 0.5f + 0.5f) * scene_.GetInput().ScreenSize();
+}
+
+}  // namespace dye

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "game/autoplay/gesture_queue.h"
+
+namespace eng {
+class Input;
+class Scene;
+}  // namespace eng
+
+namespace dye {
+
+class LevelController;
+class LevelPhase;
+
+// Plays the game as a player would, through the pointer only: it looks at which step is on
+// screen and where things are, and rubs, taps, drags and swipes. Its choices (where it rubs,
+// which extra dyes it takes, how it strokes) come from its own seeded generator, so a seed
+// repeats a run exactly without touching the game's own randomness.
+class AutoplayBot {
+public:
+    AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed);
+
+    // An input source for the app: called before every frame with the time it will reach.
+    void Feed(double time, eng::Input& input);
+
+private:
+    void Plan(const LevelPhase& phase, glm::vec2 screen);
+    void PlanFold(glm::vec2 screen);
+    void PlanBands(glm::vec2 screen);
+    void PlanPaint(glm::vec2 screen);
+    void PlanPaintStrokes(glm::vec2 screen, int strokes);
+    void PlanWash(glm::vec2 screen);
+    void PlanTap(glm::vec2 screen);
+
+    // Screen pixels of a world point through the main camera; nothing behind it.
+    std::optional<glm::vec2> ToScreen(glm::vec3 world) const;
+
+    eng::Scene& scene_;
+    eng::Ref<LevelController> controller_;
+    eng::Random random_;
+    GestureQueue gestures_;
+    const LevelPhase* plannedFor_ = nullptr;
+    // Set-ups seen; a new one means a new entry even into the same phase object.
+    int plannedEntry_ = -1;
+    bool plannedOnce_ = false;
+    bool hasRestartedPainting_ = false;
+};
+
+}  // namespace dye
