@@ -10,6 +10,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/gfx/gfx_error.h"
+#include "engine/gfx/graphics.h"
 #include "engine/platform/app.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_script.h"
@@ -92,7 +94,10 @@ int main(int argc, char** argv) {
     if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
     std::unique_ptr<dye::GameScene> game;
     try {
+        sceneOptions.graphics = std::make_shared<eng::Graphics>(sceneOptions.assetsDir / "shaders");
         game = std::make_unique<dye::GameScene>(scene, sceneOptions);
+    } catch (const eng::GfxError& gfxError) {
+        return Fail(kContentError, gfxError.what());
     } catch (const dye::LevelContentError& contentError) {
         return Fail(kContentError, contentError.what());
     } catch (const std::invalid_argument& argumentError) {

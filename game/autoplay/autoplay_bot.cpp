@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/mat4x4.hpp>
@@ -17,7 +18,12 @@
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
 #include "game/ui/level_controls.h"
+#include "game/level/level.h"
+#include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/t_shirt_controller.h"
+#include "game/workshop/tool_button.h"
+#include "game/workshop/tool_controller.h"
+#include "game/workshop/tool_selector.h"
 
 namespace dye {
 namespace {
@@ -31,7 +37,11 @@ constexpr float kWashSwipeSeconds = 0.5f;
 constexpr float kWashHoldSeconds = 0.35f;
 constexpr float kLookBeforeTapSeconds = 0.4f;
 constexpr float kGiveUpSeconds = 6.0f;
-constexpr float kBottleAboveFinger = 0.18f;
+constexpr glm::vec2 kDefaultFingerOffset{0.0f, 0.18f};
+constexpr int kFreeChoiceButtons = 4;
+constexpr int kStrokesPerDye = 3;
+constexpr float kStrokeReach = 0.2f;
+constexpr float kStrokeSeconds = 1.1f;
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
@@ -49,6 +59,18 @@ GestureQueue::Locator StillButton(eng::Ref<eng::Button> button, glm::vec2 screen
         *last = at;
         if (!still || !OnScreen(at, screen)) return std::nullopt;
         return at;
+    };
+}
+
+// The dye button at this place in the row, once it has stopped moving.
+GestureQueue::Locator DyeButton(eng::Ref<ToolSelector> row, int index, glm::vec2 screen) {
+    auto last = std::make_shared<GestureQueue::Locator>();
+    return [row, index, screen, last]() -> std::optional<glm::vec2> {
+        if (!row) return std::nullopt;
+        const auto& buttons = row->GetButtons();
+        if (index >= static_cast<int>(buttons.size()) || !buttons[index]) return std::nullopt;
+        if (!*last) *last = StillButton(buttons[index]->Button, screen);
+        return (*last)();
     };
 }
 
@@ -117,15 +139,32 @@ void AutoplayBot::PlanTap(glm::vec2 screen) {
 }
 
 void AutoplayBot::PlanPaint(glm::vec2 screen) {
-    PlanPaintStrokes(screen, 3);
+    auto* selector = scene_.FindComponent<ToolSelector>();
     auto* controls = scene_.FindComponent<LevelControls>();
-    if (!controls) return;
+    if (!selector || !controls) return;
+    // The customer's colours lead the row; with none asked for, a player picks one or two.
+    const int required = controller_->CurrentLevel ? static_cast<int>(controller_->CurrentLevel->RequiredColors.size()) : 0;
+    std::vector<int> dyes;
+    for (int i = 0; i < required; ++i) dyes.push_back(i);
+    if (dyes.empty()) {
+        dyes.push_back(random_.Range(0, kFreeChoiceButtons));
+        if (random_.Value() < 0.5f) dyes.push_back(random_.Range(0, kFreeChoiceButtons));
+    }
+    const eng::Ref<ToolSelector> row(selector);
+    auto paintWith = [&](const std::vector<int>& chosen) {
+        for (int button : chosen) {
+            gestures_.TapWhenFound(DyeButton(row, button, screen), kGiveUpSeconds);
+            gestures_.Wait(0.2f);
+            PlanPaintStrokes(screen, kStrokesPerDye);
+        }
+    };
+    paintWith(dyes);
     if (!hasRestartedPainting_) {
         // A player who restarts once shows the reset path; then paints again.
         hasRestartedPainting_ = true;
         gestures_.TapWhenFound(StillButton(controls->ResetButton, screen), kGiveUpSeconds);
         gestures_.Wait(0.3f);
-        PlanPaintStrokes(screen, 3);
+        paintWith(dyes);
     }
     gestures_.TapWhenFound(StillButton(controls->ConfirmButton, screen), kGiveUpSeconds);
 }
@@ -134,13 +173,18 @@ void AutoplayBot::PlanPaintStrokes(glm::vec2 screen, int strokes) {
     const std::optional<glm::vec2> shirt =
         controller_->TShirtController ? ToScreen(controller_->TShirtController->GetObject().GetTransform().Position())
                                       : std::nullopt;
-    // The bottle hangs above the finger, so the finger strokes below the shirt.
-    const glm::vec2 centre = (shirt ? *shirt : screen * 0.5f) - glm::vec2(0.0f, screen.y * kBottleAboveFinger);
-    const float reach = screen.x * 0.22f;
+    // The bottle hangs off the finger, so the finger strokes that far from the shirt.
+    glm::vec2 fingerOffset = kDefaultFingerOffset;
+    if (auto* tool = scene_.FindComponent<FluidPaintTool>(); tool && tool->GetToolController()) {
+        fingerOffset = tool->GetToolController()->FingerOffset;
+    }
+    const glm::vec2 centre = (shirt ? *shirt : screen * 0.5f) - fingerOffset * screen;
+    const float reach = screen.x * kStrokeReach;
     for (int i = 0; i < strokes; ++i) {
-        const float y = centre.y + screen.y * random_.Range(-0.06f, 0.06f);
-        gestures_.Down({centre.x - reach, y});
-        gestures_.Move({centre.x + reach, y + screen.y * random_.Range(-0.03f, 0.03f)}, 1.2f);
+        const float y = centre.y + screen.y * random_.Range(-0.05f, 0.05f);
+        const float direction = random_.Value() < 0.5f ? -1.0f : 1.0f;
+        gestures_.Down({centre.x - direction * reach, y});
+        gestures_.Move({centre.x + direction * reach, y + screen.y * random_.Range(-0.04f, 0.04f)}, kStrokeSeconds);
         gestures_.Up();
         gestures_.Wait(0.15f);
     }

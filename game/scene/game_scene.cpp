@@ -44,7 +44,20 @@
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/zoomable.h"
 #include "game/scene/game_hud.h"
+#include "engine/gfx/gpu_context.h"
+#include "game/scene/band_station.h"
+#include "game/scene/fold_station.h"
+#include "game/scene/paint_station.h"
+#include "game/scene/paint_tool_rig.h"
+#include "game/scene/unfold_station.h"
+#include "game/scene/wash_station.h"
+#include "game/scene/workshop_context.h"
 #include "game/workshop/fluid_paint_tool.h"
+#include "game/workshop/fold_phase.h"
+#include "game/workshop/paint_phase.h"
+#include "game/workshop/tie_rubber_bands_phase.h"
+#include "game/workshop/unfold_phase.h"
+#include "game/workshop/wash_phase.h"
 
 namespace dye {
 namespace {
@@ -65,14 +78,11 @@ struct PhaseSetup {
 };
 
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
-const std::vector<PhaseSetup> kNormalPhases = {
+const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
     {"DayStartPhase", "A new day!", false, true, true},
     {"CustomerPhase", "A customer is here", false, true, true},
-    {"FoldPhase", "Fold the shirt", true},
-    {"TieRubberBandsPhase", "Tie the bands", true},
-    {"PaintPhase", "Add the dye", true},
-    {"WashPhase", "Wash it", true},
-    {"UnfoldPhase", "Unfold it", true},
+};
+const std::vector<PhaseSetup> kPhasesAfterCrafting = {
     {"SelfiePhase", "Selfie time!", false, true, true},
     {"EndPhase", "Level complete", false, true, true},
     {"DayEndPhase", "Day complete", false, true, true},
@@ -103,13 +113,21 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
       models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), eng::Shader::Load(shaderDir_ / "standard.glsl")),
+      bottles_(eng::Shader::Load(shaderDir_ / "standard.glsl"), eng::Shader::Load(shaderDir_ / "liquid.glsl")),
+      tubs_(eng::Shader::Load(shaderDir_ / "standard.glsl"), eng::Shader::Load(shaderDir_ / "water.glsl")),
       catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
       resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
       dataDir_(options.dataDir),
       startLevel_(options.startLevel),
       sdk_(scene.GetTrace()),
-      theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})) {
+      theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})),
+      graphics_(options.graphics),
+      quality_(options.quality) {
+    catalogue_.SetBottleModels(
+        [this](eng::Scene& scene, const BottleInventoryItem& item) { return bottles_.Build(scene, item); });
+    catalogue_.SetTubModels(
+        [this](eng::Scene& scene, const AquariumInventoryItem& item) { return tubs_.Build(scene, item); });
     const int levelCount = static_cast<int>(series_.GetLevels().size());
     if (options.startLevel) {
         if (*options.startLevel >= levelCount) {
@@ -171,12 +189,11 @@ void GameScene::Build(eng::Scene& scene) {
     eng::Object* girlHolder = scene.CreateObject("GirlHolder", root);
     girlHolder->GetTransform().SetLocalPosition({0.0f, 0.0f, 1.2f});
 
-    auto* paintTool = scene.CreateObject("FluidPaintTool", root)->AddComponent<FluidPaintTool>();
-
     LevelPhaseProgress* progress = GameHud::BuildPhaseStrip(scene, root, theme_);
     auto* popup = scene.Instantiate(WidgetTemplates::MakeConfirmationPopup(theme_), root);
-    scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme_), root);
-    scene.Instantiate(LevelUiTemplates::MakeTutorial(), root)->Preferences = &preferences_;
+    auto* levelControls = scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme_), root);
+    auto* tutorial = scene.Instantiate(LevelUiTemplates::MakeTutorial(), root);
+    tutorial->Preferences = &preferences_;
 
     eng::Object* feedback = BuildFeedback(scene, root);
     auto* landingSound = scene.CreateObject("LandingSound", feedback)->AddComponent<SoundPlay>();
@@ -191,30 +208,52 @@ void GameScene::Build(eng::Scene& scene) {
     controller.TShirtHolder = shirtHolder;
     controller.GirlHolder = girlHolder;
     controller.LevelPhaseProgress = progress;
-    controller.FluidPaintTool = paintTool;
     controller.LandingSound = landingSound;
     controller.TShirtJumpHaptic = jumpHaptic;
-    controller.ProgressStore = BuildInventory(scene, root);
+    TieDyeInventory* inventory = BuildInventory(scene, root);
+    controller.ProgressStore = inventory;
     controller.StartLevel = startLevel_;
     controller.Sdk = &sdk_;
     controller.ConfirmationPopup = popup;
 
-    std::vector<PlaceholderPhase*> normal;
-    for (const PhaseSetup& setup : kNormalPhases) normal.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const WorkshopContext workshop{scene,    root,       controllerObject, theme_,        sounds_, shaderDir_,
+                                   controller_, inventory, tutorial,        levelControls, &sdk_};
+    const FluidQuality::Tier tier =
+        FluidQuality::Choose(quality_, graphics_ ? eng::GpuContext::RendererName() : std::string_view());
+    FluidPaintTool* paintTool = PaintToolRig::Build(workshop, graphics_, tier).tool;
+    controller.FluidPaintTool = paintTool;
+
+    // The phases are built in the order they are played, so their objects list in that order.
+    std::vector<PlaceholderPhase*> before;
+    for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const std::vector<LevelPhase*> crafting = {
+        FoldStation::Build(workshop),
+        BandStation::Build(workshop, *shirtHolder),
+        PaintStation::Build(workshop, paintTool).phase,
+        WashStation::Build(workshop, *shirtHolder),
+        UnfoldStation::Build(workshop, *shirtHolder),
+    };
+    std::vector<PlaceholderPhase*> after;
+    for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     std::vector<PlaceholderPhase*> vipOnly;
     for (const PhaseSetup& setup : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, setup, *theme_));
-    controller.Phases.assign(normal.begin(), normal.end());
+
+    controller.Phases.assign(before.begin(), before.end());
+    controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
+    controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
     // The VIP level shares the crafting phases of the normal one.
-    controller.VipPhases = {vipOnly[0], vipOnly[1], normal[2], normal[3], normal[4], normal[5], normal[6], vipOnly[2]};
+    controller.VipPhases = {vipOnly[0], vipOnly[1]};
+    controller.VipPhases.insert(controller.VipPhases.end(), crafting.begin(), crafting.end());
+    controller.VipPhases.push_back(vipOnly[2]);
     // Until the day start and customer phases exist, their stand-ins bring on the models the
     // crafting needs.
     const eng::Ref<LevelController> self(controller_);
-    normal[0]->OnStandInEnter.AddListener([self] {
+    before[0]->OnStandInEnter.AddListener([self] {
         if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
         self->ClearAllGirlModels(nullptr);
         self->LoadNewTShirtModel(*self->CurrentLevel->Model);
     });
-    normal[1]->OnStandInEnter.AddListener([self] {
+    before[1]->OnStandInEnter.AddListener([self] {
         if (self) self->LoadNewGirlModel();
     });
 
@@ -230,7 +269,7 @@ void GameScene::Build(eng::Scene& scene) {
     });
 }
 
-ILevelProgressStore* GameScene::BuildInventory(eng::Scene& scene, eng::Object* root) {
+TieDyeInventory* GameScene::BuildInventory(eng::Scene& scene, eng::Object* root) {
     eng::Object* inventoryObject = scene.CreateObject("Inventory", root);
     auto* inventory = inventoryObject->AddComponent<TieDyeInventory>();
     inventory->Preferences = &preferences_;

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/preference_store.h"
+#include "game/content/bottle_models.h"
+#include "game/content/tub_models.h"
 #include "game/inventory/catalogue_level_content_resolver.h"
 #include "game/inventory/i_level_progress_store.h"
 #include "game/inventory/item_catalogue.h"
@@ -18,6 +20,7 @@
 
 namespace eng {
 class CanvasRenderer;
+class Graphics;
 class Object;
 class ParticleRenderer;
 class Renderer;
@@ -27,6 +30,7 @@ class Scene;
 namespace dye {
 
 class LevelController;
+class TieDyeInventory;
 class UiTheme;
 
 struct GameSceneOptions {
@@ -38,6 +42,8 @@ struct GameSceneOptions {
     bool silent = false;
     // Where the scene's particles and canvases are drawn; none in logic-only runs.
     eng::Renderer* renderer = nullptr;
+    // The GPU passes of the dye simulation; without them the dye is only bookkept.
+    std::shared_ptr<eng::Graphics> graphics;
     // Start at this global level instead of the one after the stored progress.
     std::optional<int> startLevel;
     // Whether rewarded videos are ready ("ready") or never ("none").
@@ -65,7 +71,7 @@ public:
 private:
     void Build(eng::Scene& scene);
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
-    ILevelProgressStore* BuildInventory(eng::Scene& scene, eng::Object* root);
+    TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
     void AddRenderPasses(eng::Scene& scene);
 
     eng::PreferenceStore preferences_;
@@ -73,6 +79,8 @@ private:
     eng::AudioClipLibrary sounds_;
     std::filesystem::path shaderDir_;
     InMemoryLevelContentResolver models_;
+    BottleModels bottles_;
+    TubModels tubs_;
     ItemCatalogue catalogue_;
     CatalogueLevelContentResolver resolver_;
     LevelSeries series_;
@@ -80,6 +88,8 @@ private:
     std::optional<int> startLevel_;
     InMemorySdkFacade sdk_;
     std::shared_ptr<UiTheme> theme_;
+    std::shared_ptr<eng::Graphics> graphics_;
+    std::optional<FluidQuality::Tier> quality_;
     eng::Renderer* renderer_ = nullptr;
     std::unique_ptr<eng::ParticleRenderer> particlePass_;
     std::unique_ptr<eng::CanvasRenderer> canvasPass_;

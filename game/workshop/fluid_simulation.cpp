@@ -27,21 +27,34 @@ void FluidSimulation::LoadShaders(const std::filesystem::path& shaderDirectory) 
 }
 
 void FluidSimulation::Awake() {
-    assert(Graphics && "FluidSimulation: set Graphics before the component is created");
-    assert(AdvectShader && DivergenceShader && JacobiShader && GradientShader && AddSplatShader &&
-           AddVelocityShader && ClearShader && "FluidSimulation: set all seven shaders before the component is created");
-    assert(NoiseTexture && "FluidSimulation: set NoiseTexture before the component is created");
     assert(TextureSize > 0 && "FluidSimulation: TextureSize must be positive");
     textureSize_ = TextureSize;
     pipeline_ = Pipeline;
     Epsilon = 1.0f / static_cast<float>(textureSize_);
+    if (!Graphics) {
+        logicOnly_ = true;
+        return;
+    }
+    assert(Graphics && "FluidSimulation: set Graphics before the component is created");
+    assert(AdvectShader && DivergenceShader && JacobiShader && GradientShader && AddSplatShader &&
+           AddVelocityShader && ClearShader && "FluidSimulation: set all seven shaders before the component is created");
+    assert(NoiseTexture && "FluidSimulation: set NoiseTexture before the component is created");
     CreateMaterials();
     CreateTextures();
     SetMaterialProperties();
 }
 
 void FluidSimulation::LateUpdate() {
-    if (!Textures[COLOR]) return;
+    const int splats = static_cast<int>(Splats.size());
+    const int impulses = static_cast<int>(Impulses.size());
+    if (!Textures[COLOR]) {
+        Impulses.clear();
+        Splats.clear();
+        lastStep_ = StepStats{};
+        lastStep_.Splats = splats;
+        lastStep_.Impulses = impulses;
+        return;
+    }
     const eng::Time& time = GetScene().GetTime();
     const float dt = time.DeltaTime() * TimeScale;
     // One value for every drop of the frame.
@@ -57,6 +70,8 @@ void FluidSimulation::LateUpdate() {
     lastStep_.Draws = totals_.Draws - before.Draws;
     lastStep_.Copies = totals_.Copies - before.Copies;
     lastStep_.Clears = totals_.Clears - before.Clears;
+    lastStep_.Splats = splats;
+    lastStep_.Impulses = impulses;
 }
 
 void FluidSimulation::OnDestroy() {

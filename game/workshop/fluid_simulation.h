@@ -31,6 +31,9 @@ namespace dye {
 // copying, keeps pressure and divergence in point-sampled single-channel targets, blends
 // splats and impulses straight onto their field, and skips passes that cannot change
 // anything; it copies into COLOR at most once a frame.
+//
+// Without Graphics (play tests that have no GPU) it runs logic-only: no materials, no
+// textures, and each step just takes the queued splats and impulses, counting them.
 class FluidSimulation : public eng::Component {
 public:
     enum TextureType : std::int32_t {
@@ -77,7 +80,7 @@ public:
     static constexpr const char* kClearShaderFile = "fluid_clear.frag";
 
     // Editor fields. The shaders, Graphics and NoiseTexture must be set before the component
-    // is created; TextureSize and Pipeline are read then and never again. The longevities,
+    // is created (all may stay empty for a logic-only run, which Graphics left null selects); TextureSize and Pipeline are read then and never again. The longevities,
     // Density, Alpha, Beta and Rdx reach the passes at creation and at every Reset.
     std::shared_ptr<eng::Shader> AdvectShader;
     std::shared_ptr<eng::Shader> DivergenceShader;
@@ -107,7 +110,9 @@ public:
     // naming the file when one cannot be read.
     void LoadShaders(const std::filesystem::path& shaderDirectory);
 
-    // The dye texture (COLOR).
+    bool IsLogicOnly() const { return logicOnly_; }
+
+    // The dye texture (COLOR); null in a logic-only run.
     const std::shared_ptr<eng::RenderTexture>& GetFluidTexture() const { return Textures[COLOR]; }
     // The texture holding that field after the last step. Only COLOR keeps its identity:
     // the fast pipeline exchanges each main texture with its buffer. Null before creation.
@@ -125,11 +130,13 @@ public:
     void Reset();
 
     // What the last step issued to the GPU: full-screen draws, texture copies, and clears
-    // done without a draw.
+    // done without a draw; and the splats and impulses it took from the queues.
     struct StepStats {
         int Draws = 0;
         int Copies = 0;
         int Clears = 0;
+        int Splats = 0;
+        int Impulses = 0;
     };
     const StepStats& LastStepStats() const { return lastStep_; }
 
@@ -177,6 +184,7 @@ private:
 
     int textureSize_ = 0;
     PipelineKind pipeline_ = PipelineKind::Fast;
+    bool logicOnly_ = false;
     // Velocity and pressure are exactly zero from a reset until the first impulse lands.
     bool flowAtRest_ = true;
     StepStats totals_;

@@ -347,6 +347,8 @@ TEST_F(FluidTest, PassesIssuedPerStep) {
         EXPECT_EQ(stats.Draws, c.expected.Draws);
         EXPECT_EQ(stats.Copies, c.expected.Copies);
         EXPECT_EQ(stats.Clears, c.expected.Clears);
+        EXPECT_EQ(stats.Splats, c.splats);
+        EXPECT_EQ(stats.Impulses, c.impulses);
     }
 }
 

@@ -58,15 +58,14 @@ TEST_F(GamePlayTest, BackKeyOffersToQuitTheLevelAndYesRestartsIt) {
 
     Tap();
     Tap();
-    Tap();
-    ASSERT_EQ(CurrentPhase(), "TieRubberBandsPhase");
+    ASSERT_EQ(CurrentPhase(), "FoldPhase");
     Back();
     ASSERT_TRUE(Popup().Shown);
     EXPECT_EQ(Popup().MessageText->GetText(), "Are you sure you want to quit the level?");
     EXPECT_EQ(Popup().PositiveButtonText->GetText(), "Yes");
     EXPECT_EQ(Popup().NegativeButtonText->GetText(), "No");
     Tap({270.0f, 480.0f});
-    EXPECT_EQ(CurrentPhase(), "TieRubberBandsPhase") << "the open dialog keeps taps from the game";
+    EXPECT_EQ(CurrentPhase(), "FoldPhase") << "the open dialog keeps taps from the game";
 
     TapButton(Popup().PositiveButton);
     EXPECT_FALSE(Popup().Shown);

@@ -50,25 +50,13 @@ TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
     EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"DayStartPhase"});
 }
 
-TEST(RunTest, TapsWalkTheLevelsPhasesInListOrderIntoTheNextLevel) {
+TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
     const auto dir = FreshDirectory("taps");
-    auto arguments = BaseArguments(dir, 1200);
-    arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 13).string()});
+    auto arguments = BaseArguments(dir, 900);
+    arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 6).string()});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-
-    const std::vector<std::string> level = {"DayStartPhase", "CustomerPhase", "FoldPhase",   "TieRubberBandsPhase",
-                                            "PaintPhase",    "WashPhase",     "UnfoldPhase", "SelfiePhase",
-                                            "EndPhase",      "DayEndPhase"};
-    std::vector<std::string> expected = level;
-    expected.insert(expected.end(), level.begin(), level.begin() + 4);
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), expected);
-
-    std::vector<int> setups;
-    for (const auto& line : run.trace) {
-        if (line["event"] == "level_setup") setups.push_back(line["level"]);
-    }
-    EXPECT_EQ(setups, (std::vector<int>{0, 1}));
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase"}));
 
     bool askedToQuitLevel = false;
     for (const auto& line : run.trace) {
@@ -79,11 +67,41 @@ TEST(RunTest, TapsWalkTheLevelsPhasesInListOrderIntoTheNextLevel) {
     EXPECT_TRUE(askedToQuitLevel) << run.traceText;
 }
 
+std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--autoplay", "--seed", "5"});
+    return arguments;
+}
+
+// Level 0 takes the bot about 1,450 frames at 60 per second.
+constexpr int kLevelZeroFrames = 1600;
+
+TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
+    const auto dir = FreshDirectory("autoplay");
+    const auto run = RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    const std::vector<std::string> level = {"DayStartPhase", "CustomerPhase", "FoldPhase",   "TieRubberBandsPhase",
+                                            "PaintPhase",    "WashPhase",     "UnfoldPhase", "SelfiePhase",
+                                            "EndPhase",      "DayEndPhase"};
+    const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
+    ASSERT_GT(entered.size(), level.size()) << run.traceText;
+    EXPECT_EQ(std::vector<std::string>(entered.begin(), entered.begin() + level.size()), level);
+    EXPECT_EQ(entered[level.size()], "DayStartPhase");
+
+    std::vector<int> setups;
+    std::vector<std::string> interstitials;
+    for (const auto& line : run.trace) {
+        if (line["event"] == "level_setup") setups.push_back(line["level"]);
+        if (line["event"] == "ad" && line["kind"] == "interstitial") interstitials.push_back(line["placement"]);
+    }
+    EXPECT_EQ(setups, (std::vector<int>{0, 1}));
+    EXPECT_EQ(interstitials, (std::vector<std::string>{"restartPaint", "postPaint"}))
+        << "the bot restarts its first painting once, and the wash offers an ad on entry";
+}
+
 TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
     const auto dir = FreshDirectory("resume");
-    auto play = BaseArguments(dir, 900);
-    play.insert(play.end(), {"--script", WriteTapScript(dir, 11).string()});
-    ASSERT_EQ(RunGame(play, dir).exitCode, 0);
+    ASSERT_EQ(RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir).exitCode, 0);
 
     const auto resumed = RunGame(BaseArguments(dir, 5), dir);
     EXPECT_EQ(FirstSetup(resumed.trace).value("level", -1), 1) << "level 0 was completed in the first run";
@@ -99,19 +117,14 @@ TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
     EXPECT_EQ(FirstSetup(RunGame(BaseArguments(dir, 5), dir).trace).value("level", -1), 1);
 }
 
-TEST(RunTest, SameSeedAndScriptGiveTheSameTrace) {
+TEST(RunTest, SameSeedGivesTheSameBotAndTheSameTrace) {
     // Each run starts from its own fresh data directory, as the first run of a new player.
     const auto dir = FreshDirectory("determinism");
-    const auto script = WriteTapScript(dir, 9).string();
-    auto runIn = [&](const std::string& name) {
-        auto arguments = BaseArguments(dir / name, 900);
-        arguments.insert(arguments.end(), {"--seed", "1234", "--script", script});
-        return RunGame(arguments, dir);
-    };
+    auto runIn = [&](const std::string& name) { return RunGame(WithAutoplay(BaseArguments(dir / name, 900)), dir); };
     const auto first = runIn("first");
     const auto second = runIn("second");
     ASSERT_EQ(first.exitCode, 0) << first.stderrText;
-    EXPECT_GT(first.trace.size(), 10u);
+    EXPECT_NE(first.traceText.find("PaintPhase"), std::string::npos) << "the runs reach the painting";
     EXPECT_EQ(first.traceText, second.traceText);
 }
 

@@ -1,0 +1,76 @@
+#version 300 es
+// Tub water: clean water of "_WaterColor" with rings of ripples whose height is "_WaveSize", and
+// the dye that swirls in from the middle as "_ColorOveride" goes from 0 (clean) to 3 (dyed):
+// "_BaseColor1" alone, or swirled with "_BaseColor2" when that colour is not transparent. The
+// surface catches the light with a soft highlight, and is more opaque where the dye is thick.
+precision highp float;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv0;
+
+uniform mat4 _Model;
+uniform mat4 _View;
+uniform mat4 _Projection;
+
+out vec2 vUv;
+out vec3 vWorld;
+
+void main() {
+    vUv = uv0;
+    vec4 world = _Model * vec4(position, 1.0);
+    vWorld = world.xyz;
+    gl_Position = _Projection * _View * world;
+}
+#endif
+
+#ifdef FRAGMENT
+uniform vec4 _WaterColor;
+uniform vec4 _BaseColor1;
+uniform vec4 _BaseColor2;
+uniform float _ColorOveride;
+uniform float _WaveSize;
+uniform vec3 _LightDirection;
+uniform vec4 _LightColor;
+uniform vec4 _AmbientColor;
+uniform vec4 _CameraPosition;
+
+in vec2 vUv;
+in vec3 vWorld;
+out vec4 fragColor;
+
+const float kRings = 34.0;
+
+void main() {
+    vec2 p = vUv * 2.0 - 1.0;
+    float r = length(p);
+    float angle = atan(p.y, p.x);
+    float dyed = clamp(_ColorOveride / 3.0, 0.0, 1.0);
+
+    // Rings spreading from the middle, fading towards the walls; a splash makes them tall.
+    float amplitude = 0.05 + _WaveSize * 4.0;
+    float phase = r * kRings - _WaveSize * 90.0;
+    float slope = amplitude * cos(phase) * exp(-r * 1.5);
+    vec2 radial = r > 1e-4 ? p / r : vec2(0.0);
+    vec3 n = normalize(vec3(-radial.x * slope, 1.0, -radial.y * slope));
+
+    // Two arms of dye winding out from the centre, turning as they spread.
+    float swirl = sin(angle * 2.0 + r * 7.0 - _ColorOveride * 2.4);
+    float streak = smoothstep(-0.35, 0.35, swirl);
+    vec3 dye = _BaseColor2.a > 0.001 ? mix(_BaseColor1.rgb, _BaseColor2.rgb, streak) : _BaseColor1.rgb;
+    float edge = dyed * 1.7 + 0.12 * sin(angle * 5.0 + _ColorOveride * 3.0);
+    float cover = (1.0 - smoothstep(edge - 0.45, edge, r)) * smoothstep(0.0, 0.25, dyed);
+
+    vec3 colour = mix(_WaterColor.rgb, dye * 0.9 + _WaterColor.rgb * 0.1, cover * 0.92);
+    float alpha = mix(_WaterColor.a, 0.9, cover);
+
+    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
+    vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.4 + 0.6 * wrapped);
+    vec3 view = normalize(_CameraPosition.xyz - vWorld);
+    vec3 halfway = normalize(_LightDirection + view);
+    float shine = pow(max(dot(n, halfway), 0.0), 80.0) * 0.6;
+    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.25;
+    fragColor = vec4(colour * light + vec3(shine + fresnel), clamp(alpha + shine, 0.0, 1.0));
+}
+#endif

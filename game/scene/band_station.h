@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ui/zoom_data.h"
+
+namespace eng {
+class Object;
+}  // namespace eng
+
+namespace dye {
+
+class TieRubberBandsPhase;
+struct WorkshopContext;
+
+// The rubber-band phase's object under the level controller: its view, its screen with the band
+// progress bar under the phase strip, the band holder that lies over the shirt while the phase
+// is in view, and the tapping tool with its snap and haptic.
+class BandStation {
+public:
+    // A tap's share of the bar fills about as fast as the band snaps on.
+    static constexpr float kBarFillSeconds = 0.3f;
+    static constexpr float kProgressBarTop = 280.0f;
+    // Closer in along the workshop camera's line of sight, so the bands read on the bundle.
+    static inline const ZoomData kBandView{0.0f, 5.85f, -3.55f, 58.0f, 0.0f, 0.0f, 38.0f};
+
+    BandStation() = delete;
+
+    // The holder takes the shirt holder's place and scale as they are now, for when the phase
+    // stands at x = 0.
+    static TieRubberBandsPhase* Build(const WorkshopContext& context, const eng::Object& shirtHolder);
+};
+
+}  // namespace dye

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "game/scene/workshop_context.h"
+
+namespace dye {
+
+class FluidPaintTool;
+class PaintPhase;
+class ToolSelector;
+
+// The paint step of the workshop: the phase with its camera view and screen, the scrolling row
+// of dye buttons at the bottom, and the scene-wide level controls bound to confirming and
+// restarting the painting.
+class PaintStation {
+public:
+    // Canvas units of the 1080 x 1920 reference screen. The row stands above the level controls.
+    static constexpr glm::vec2 kRowSize{1000.0f, 214.0f};
+    static constexpr float kRowBottom = 372.0f;
+    static constexpr float kButtonDiameter = 164.0f;
+    static constexpr float kButtonSpacing = 26.0f;
+    static constexpr float kRowPadding = 25.0f;
+    static constexpr float kDropHeight = 104.0f;
+    static constexpr float kFrameThickness = 13.0f;
+    static constexpr float kRowAppearDuration = 0.45f;
+    static constexpr float kRowDisappearDuration = 0.3f;
+    static constexpr float kScrollDuration = 0.4f;
+
+    struct Parts {
+        PaintPhase* phase = nullptr;
+        ToolSelector* toolSelector = nullptr;
+    };
+
+    // The phase object goes under context.phaseParent; the tool's object is the scene's.
+    static Parts Build(const WorkshopContext& context, FluidPaintTool* paintTool);
+};
+
+}  // namespace dye

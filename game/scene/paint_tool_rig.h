@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "game/workshop/fluid_quality.h"
+
+namespace eng {
+class Graphics;
+}  // namespace eng
+
+namespace dye {
+
+class FluidPaintTool;
+class FluidSimulation;
+struct WorkshopContext;
+
+// Builds the dye bottle tool and the fluid simulation it paints into, with the tool's tuned
+// values, its pointer, sounds and the plane the dye stream's drops stop on.
+class PaintToolRig {
+public:
+    struct Parts {
+        FluidPaintTool* tool = nullptr;
+        FluidSimulation* simulation = nullptr;
+    };
+
+    // Height above the table top that the bottle floats at.
+    static constexpr float kBottleHeight = 0.95f;
+    // The workshop camera's height and the downward share of its view direction.
+    static constexpr float kCameraHeight = 8.8f;
+    static constexpr float kCameraForwardDown = 0.848048f;  // sin 58 degrees
+    static constexpr float kDistanceFromCamera = (kCameraHeight - kBottleHeight) / kCameraForwardDown;
+    static constexpr float kInteractionStartDelay = 0.3f;
+    static constexpr float kInteractionStopDelay = 0.15f;
+    static constexpr float kMinInteractionDistance = 0.05f;
+    static constexpr float kDropInterval = 0.1f;
+    static constexpr float kPaintRaycastRadius = 0.06f;
+    static constexpr float kPaintDripDelay = 0.2f;
+    // The drop every level starts from, before the level's outfit and tie adjust it.
+    static constexpr float kPaintRadius = 0.03f;
+    static constexpr float kImpulseStrength = 1.5f;
+    static constexpr float kImpulseRadius = 0.05f;
+    static constexpr float kPaintPointerTransitionDuration = 0.12f;
+    // Height of the table top the shirt lies on, where the stream's drops stop.
+    static constexpr float kDripPlaneHeight = 0.06f;
+    static constexpr float kPointerDiameter = 150.0f;
+    static constexpr int kPointerSortOrder = 2;
+
+    // Under context.root: the simulation (always active; logic-only when graphics is null) and
+    // the tool (inactive: the paint phase activates it).
+    static Parts Build(const WorkshopContext& context, std::shared_ptr<eng::Graphics> graphics, FluidQuality::Tier tier);
+};
+
+}  // namespace dye

@@ -1,0 +1,113 @@
+#include "game/scene/unfold_station.h"
+
+#include <string>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/audio/audio_clip_library.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/particles/particle_system.h"
+#include "game/scene/game_hud.h"
+#include "game/scene/workshop_context.h"
+#include "game/services/haptic_play.h"
+#include "game/services/sound_play.h"
+#include "game/ui/ui_builder.h"
+#include "game/ui/zoomable.h"
+#include "game/ui/tutorial.h"
+#include "game/workshop/unfold_phase.h"
+
+namespace dye {
+
+namespace {
+
+// Pairs of colours: each piece takes a colour between the two of its pair, so every flight of
+// confetti has its own family and together they read as a many-coloured shower.
+struct ConfettiPair {
+    glm::vec4 lower;
+    glm::vec4 upper;
+};
+const ConfettiPair kConfettiColours[] = {
+    {{1.0f, 0.33f, 0.5f, 1.0f}, {1.0f, 0.55f, 0.75f, 1.0f}},
+    {{1.0f, 0.78f, 0.18f, 1.0f}, {1.0f, 0.6f, 0.15f, 1.0f}},
+    {{0.25f, 0.65f, 1.0f, 1.0f}, {0.45f, 0.9f, 0.95f, 1.0f}},
+    {{0.45f, 0.85f, 0.35f, 1.0f}, {0.75f, 0.95f, 0.35f, 1.0f}},
+    {{0.65f, 0.4f, 0.95f, 1.0f}, {0.9f, 0.5f, 0.95f, 1.0f}},
+};
+
+void SetUpFlight(eng::ParticleSystem& flight, const ConfettiPair& colours) {
+    flight.PlayOnAwake = true;
+    flight.Looping = false;
+    flight.Duration = UnfoldStation::kConfettiSecondDelay + 0.1f;
+    flight.RateOverTime = 0.0f;
+    const int perFlight = UnfoldStation::kConfettiPerBurst / static_cast<int>(std::size(kConfettiColours));
+    flight.Bursts = {{0.0f, perFlight}, {UnfoldStation::kConfettiSecondDelay, perFlight}};
+    flight.StartLifetime = {1.8f, 2.6f};
+    flight.StartSpeed = {3.0f, 5.5f};
+    flight.StartSize = {0.09f, 0.16f};
+    flight.StartRotation = {0.0f, 360.0f};
+    flight.AngularVelocity = {-400.0f, 400.0f};
+    flight.StartColor = eng::ParticleColor::Between(colours.lower, colours.upper);
+    flight.GravityModifier = 0.35f;
+    flight.Drag = 1.6f;
+    flight.Shape.Type = eng::ParticleShape::Kind::Cone;
+    flight.Shape.Direction = {0.0f, 1.0f, 0.0f};
+    flight.Shape.Angle = 55.0f;
+    flight.Shape.Radius = 0.4f;
+    flight.SpriteType = eng::ParticleSystem::Sprite::Flake;
+    flight.Aspect = 0.6f;
+    flight.SizeOverLifetime = {{0.0f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
+}
+
+}  // namespace
+
+ZoomData UnfoldStation::View() { return ZoomData(0.0f, 7.6f, -4.6f, 58.0f, 0.0f, 0.0f, 40.0f); }
+
+UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Object& shirtHolder) {
+    eng::Scene& scene = context.scene;
+    eng::Object* object = scene.CreateObject("UnfoldPhase", context.phaseParent);
+    auto* zoomable = object->AddComponent<Zoomable>();
+    zoomable->HasCustomZoom = true;
+    zoomable->ZoomData = View();
+    UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+
+    eng::Object* confettiObject = scene.CreateObject("EndLevelConfetti", context.root);
+    confettiObject->GetTransform().SetPosition(shirtHolder.GetTransform().Position() +
+                                               glm::vec3(0.0f, kConfettiHeight, 0.0f));
+    auto* confetti = confettiObject->AddComponent<eng::ParticleSystem>();
+    SetUpFlight(*confetti, kConfettiColours[0]);
+    for (std::size_t i = 1; i < std::size(kConfettiColours); ++i) {
+        eng::Object* flight = scene.CreateObject("Flight " + std::to_string(i), confettiObject);
+        SetUpFlight(*flight->AddComponent<eng::ParticleSystem>(), kConfettiColours[i]);
+    }
+    confettiObject->SetActive(false);
+
+    eng::Object* feedback = scene.CreateObject("Feedback", object);
+    auto sound = [&](const char* objectName, const char* clip) {
+        auto* play = scene.CreateObject(objectName, feedback)->AddComponent<SoundPlay>();
+        play->SoundData.Clip = context.sounds.Get(clip);
+        return play;
+    };
+    auto haptic = [&](const char* objectName, HapticType type) {
+        auto* play = scene.CreateObject(objectName, feedback)->AddComponent<HapticPlay>();
+        play->Haptic = type;
+        return play;
+    };
+
+    auto* phase = object->AddComponent<UnfoldPhase>();
+    phase->ShowIndicator = true;
+    phase->Tutorial = context.tutorial;
+    phase->EndLevelConfetti = confetti;
+    phase->HapticPlay = haptic("TapHaptic", HapticType::LightImpact);
+    phase->UntyingSound = sound("UntyingSound", "unfold");
+    phase->UnwrapingSound = sound("UnwrapingSound", "fold");
+    phase->ConfettiSound = sound("ConfettiSound", "confetti");
+    phase->ConfettiHaptic = haptic("ConfettiHaptic", HapticType::Success);
+    phase->ConfettiSecondSound = sound("ConfettiSecondSound", "confetti");
+    phase->ConfettiSecondHaptic = haptic("ConfettiSecondHaptic", HapticType::MediumImpact);
+    phase->ConfettiSecondDelay = kConfettiSecondDelay;
+    return phase;
+}
+
+}  // namespace dye

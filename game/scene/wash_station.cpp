@@ -1,0 +1,86 @@
+#include "game/scene/wash_station.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/audio/audio_clip_library.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scene/game_hud.h"
+#include "game/scene/workshop_context.h"
+#include "game/services/haptic_play.h"
+#include "game/services/sound_play.h"
+#include "game/ui/progress_bar.h"
+#include "game/ui/ui_builder.h"
+#include "game/ui/ui_theme.h"
+#include "game/ui/widget_templates.h"
+#include "game/ui/zoomable.h"
+#include "game/workshop/move_tool.h"
+#include "game/level/level_controller.h"
+#include "game/ui/tutorial.h"
+#include "game/workshop/aquarium_controller.h"
+#include "game/workshop/wash_phase.h"
+
+namespace dye {
+
+namespace {
+
+SoundPlay* AddSound(const WorkshopContext& context, eng::Object* parent, const char* name, float volume = 1.0f) {
+    auto* sound = context.scene.CreateObject(name, parent)->AddComponent<SoundPlay>();
+    sound->SoundData.Clip = context.sounds.Get(name);
+    sound->SoundData.Volume = volume;
+    return sound;
+}
+
+}  // namespace
+
+ZoomData WashStation::View() { return ZoomData(0.0f, 6.4f, -4.3f, 60.0f, 0.0f, 0.0f, 40.0f); }
+
+WashPhase* WashStation::Build(const WorkshopContext& context, eng::Object& shirtHolder) {
+    eng::Scene& scene = context.scene;
+    eng::Object* object = scene.CreateObject("WashPhase", context.phaseParent);
+    auto* zoomable = object->AddComponent<Zoomable>();
+    zoomable->HasCustomZoom = true;
+    zoomable->ZoomData = View();
+
+    // The phase stands at x = 0 while in view: the tub's rim then lies on the table round the shirt.
+    const glm::vec3 shirt = shirtHolder.GetTransform().Position();
+    eng::Object* aquariumHolder = scene.CreateObject("AquariumHolder", object);
+    aquariumHolder->GetTransform().SetPosition({shirt.x + object->GetTransform().Position().x, 0.0f, shirt.z});
+
+    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "WashProgress", UiTheme::kGreen),
+                                  &canvas->GetObject());
+    auto* barRect = bar->GetObject().GetComponent<eng::RectTransform>();
+    barRect->AnchorMin = barRect->AnchorMax = {0.5f, 1.0f};
+    barRect->AnchoredPosition = {0.0f, -kProgressBarTop};
+
+    auto* tool = scene.CreateObject("MoveTool", object)->AddComponent<MoveTool>();
+    tool->TShirtHolder = &shirtHolder;
+    tool->LevelController = context.levelController;
+    tool->EndY = kEndY;
+    tool->TopEndY = kTopEndY;
+    tool->MoveDistance = kMoveDistance;
+
+    eng::Object* feedback = scene.CreateObject("Feedback", object);
+    auto* haptic = feedback->AddComponent<HapticPlay>();
+    haptic->Haptic = HapticType::MediumImpact;
+
+    auto* phase = object->AddComponent<WashPhase>();
+    phase->ShowIndicator = true;
+    phase->TShirtOverlayAppearDuration = kOverlayAppearDuration;
+    phase->SubmergedProgressDuration = kSubmergedProgressDuration;
+    phase->AutomoveDuration = kAutomoveDuration;
+    phase->DripProgressDuration = kDripProgressDuration;
+    phase->MoveTool = tool;
+    phase->ProgressBar = bar;
+    phase->AquariumHolder = aquariumHolder;
+    phase->Tutorial = context.tutorial;
+    phase->HapticPlay = haptic;
+    phase->SplashSound = AddSound(context, feedback, "splash");
+    phase->WavesSound = AddSound(context, feedback, "bubbles", kWavesVolume);
+    phase->DripSound = AddSound(context, feedback, "wash");
+    return phase;
+}
+
+}  // namespace dye

@@ -1,0 +1,162 @@
+#include "game/workshop/wash_phase.h"
+
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/routine/waits.h"
+#include "engine/tween/tween_manager.h"
+#include "game/inventory/tie_dye_inventory.h"
+#include "game/level/level_controller.h"
+#include "game/services/haptic_manager.h"
+#include "game/services/haptic_play.h"
+#include "game/services/i_sdk_facade.h"
+#include "game/services/sound_play.h"
+#include "game/ui/continuous_haptic_scope.h"
+#include "game/ui/progress_bar.h"
+#include "game/ui/tutorial.h"
+#include "game/workshop/aquarium_controller.h"
+#include "game/workshop/move_tool.h"
+#include "game/workshop/t_shirt_controller.h"
+
+namespace dye {
+
+namespace {
+
+// Fill targets above 1 count as a full bar.
+constexpr float kFullBar = 100.0f;
+
+}  // namespace
+
+void WashPhase::Enable() {
+    LevelPhase::Enable();
+    AquariumController = nullptr;
+    if (!AquariumHolder) return;
+    const TieDyeInventory* inventory = TieDyeInventory::TieInstance();
+    const AquariumTemplate* tub = inventory ? inventory->GetSelectedAquarium() : nullptr;
+    if (!tub || !tub->Build) {
+        eng::Log::Error("WashPhase on '" + Name() + "': no tub model for the selected tub");
+        return;
+    }
+    dye::AquariumController* instance = GetScene().Instantiate(tub->Build, AquariumHolder.Get());
+    if (!instance) return;
+    AquariumController = instance;
+    instance->Reset();
+}
+
+void WashPhase::OnDisable() {
+    if (HapticManager* haptics = HapticManager::Instance()) haptics->StopContinuous();
+}
+
+void WashPhase::Reset() {
+    if (MoveTool) {
+        MoveTool->Reset();
+        MoveTool->GetObject().SetActive(false);
+    }
+    if (AquariumHolder) {
+        for (eng::Object* child : AquariumHolder->Children()) GetScene().Destroy(child);
+    }
+    AquariumController = nullptr;
+    HasTriggeredEnd = false;
+    HasAppliedOverlay = false;
+    if (Tutorial) {
+        Tutorial->HideSwipeDownTutorial();
+        Tutorial->HideSwipeUpTutorial();
+    }
+    StopAllRoutines();
+    KillReturn();
+}
+
+eng::Routine WashPhase::OnEnter() {
+    if (ProgressBar) {
+        ProgressBar->Reset();
+        ProgressBar->Show();
+    }
+    HasTriggeredEnd = false;
+    HasAppliedOverlay = false;
+    if (MoveTool) MoveTool->GetObject().SetActive(true);
+    if (Tutorial) Tutorial->ShowSwipeDownTutorial(*this);
+    co_await eng::NextFrame();
+    if (LevelController && LevelController->Sdk) LevelController->Sdk->ShowInterstitialAd(kInterstitialLocation, {});
+}
+
+eng::Routine WashPhase::OnExit() {
+    if (ProgressBar) ProgressBar->Hide();
+    if (MoveTool) MoveTool->GetObject().SetActive(false);
+    if (LevelController && LevelController->TShirtController) LevelController->TShirtController->ShowWashDrip(false);
+    if (Tutorial) {
+        Tutorial->HideSwipeDownTutorial();
+        Tutorial->HideSwipeUpTutorial();
+    }
+    co_await eng::NextFrame();
+}
+
+void WashPhase::Update() {
+    if (!MoveTool) return;
+    if (MoveTool->HasReachedEnd() && !HasAppliedOverlay) {
+        if (Tutorial) {
+            Tutorial->HideSwipeDownTutorial();
+            Tutorial->ShowSwipeUpTutorial(*this);
+        }
+        HasAppliedOverlay = true;
+        if (LevelController && LevelController->TShirtController) {
+            LevelController->TShirtController->ApplyOverlay(TShirtOverlayAppearDuration);
+        }
+        StartRoutine(FillRoutine());
+        StartRoutine(SplashRoutine());
+    }
+    if (MoveTool->HasReachedStartingBack() && !HasTriggeredEnd) {
+        HasTriggeredEnd = true;
+        StartRoutine(FinalRoutine());
+    }
+}
+
+eng::Routine WashPhase::FillRoutine() {
+    if (ProgressBar) co_await ProgressBar->AnimateFillRoutine(kFullBar, SubmergedProgressDuration);
+}
+
+eng::Routine WashPhase::SplashRoutine() {
+    if (HapticPlay) HapticPlay->Play();
+    if (SplashSound) {
+        SplashSound->Play();
+        const eng::Ref<dye::SoundPlay> splash = SplashSound;
+        co_await eng::WaitUntil([splash] { return !splash || !splash->IsPlaying(); });
+    }
+    if (WavesSound) WavesSound->Play();
+}
+
+eng::Routine WashPhase::FinalRoutine() {
+    // The buzz ends with the routine, also when a reset stops it.
+    std::optional<ContinuousHapticScope> haptic(std::in_place, kDripHapticIntervalMilliseconds);
+    if (DripSound) DripSound->Play();
+    if (MoveTool) MoveTool->GetObject().SetActive(false);
+    if (Tutorial) Tutorial->HideSwipeUpTutorial();
+    if (LevelController && LevelController->TShirtHolder) {
+        const eng::Ref<eng::Object> holder = LevelController->TShirtHolder;
+        KillReturn();
+        return_ = GetScene().Tweens().To<float>(
+            [holder] { return holder ? holder->GetTransform().Position().y : 0.0f; },
+            [holder](const float& y) {
+                if (!holder) return;
+                glm::vec3 position = holder->GetTransform().Position();
+                position.y = y;
+                holder->GetTransform().SetPosition(position);
+            },
+            LevelController->StartingTShirtPosition.y, AutomoveDuration);
+        return_->SetTarget(&holder->GetTransform());
+        co_await return_;
+    }
+    co_await eng::WaitSeconds(DripProgressDuration);
+    haptic.reset();
+    if (LevelController) LevelController->TriggerNextPhase(false, true);
+}
+
+void WashPhase::KillReturn() {
+    if (return_) return_->Kill(false);
+    return_.reset();
+}
+
+}  // namespace dye
