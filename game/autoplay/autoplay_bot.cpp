@@ -13,6 +13,8 @@
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/level/level_controller.h"
@@ -37,11 +39,13 @@ constexpr float kWashSwipeSeconds = 0.5f;
 constexpr float kWashHoldSeconds = 0.35f;
 constexpr float kLookBeforeTapSeconds = 0.4f;
 constexpr float kGiveUpSeconds = 6.0f;
-constexpr glm::vec2 kDefaultFingerOffset{0.0f, 0.18f};
 constexpr int kFreeChoiceButtons = 4;
 constexpr int kStrokesPerDye = 3;
-constexpr float kStrokeReach = 0.2f;
-constexpr float kStrokeSeconds = 1.1f;
+constexpr float kStrokeSeconds = 0.9f;
+// Where the bot looks for the shirt: a grid of rays down over the table around the holder.
+constexpr int kLookSteps = 24;
+constexpr float kLookReach = 1.6f;
+constexpr float kLookHeight = 5.0f;
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
@@ -150,12 +154,13 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
         dyes.push_back(random_.Range(0, kFreeChoiceButtons));
         if (random_.Value() < 0.5f) dyes.push_back(random_.Range(0, kFreeChoiceButtons));
     }
+    const std::vector<glm::vec3> cloth = LookAtShirt();
     const eng::Ref<ToolSelector> row(selector);
     auto paintWith = [&](const std::vector<int>& chosen) {
-        for (int button : chosen) {
-            gestures_.TapWhenFound(DyeButton(row, button, screen), kGiveUpSeconds);
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            gestures_.TapWhenFound(DyeButton(row, chosen[i], screen), kGiveUpSeconds);
             gestures_.Wait(0.2f);
-            PlanPaintStrokes(screen, kStrokesPerDye);
+            PlanPaintStrokes(screen, Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size())));
         }
     };
     paintWith(dyes);
@@ -169,25 +174,73 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
     gestures_.TapWhenFound(StillButton(controls->ConfirmButton, screen), kGiveUpSeconds);
 }
 
-void AutoplayBot::PlanPaintStrokes(glm::vec2 screen, int strokes) {
-    const std::optional<glm::vec2> shirt =
-        controller_->TShirtController ? ToScreen(controller_->TShirtController->GetObject().GetTransform().Position())
-                                      : std::nullopt;
-    // The bottle hangs off the finger, so the finger strokes that far from the shirt.
-    glm::vec2 fingerOffset = kDefaultFingerOffset;
-    if (auto* tool = scene_.FindComponent<FluidPaintTool>(); tool && tool->GetToolController()) {
-        fingerOffset = tool->GetToolController()->FingerOffset;
+std::vector<glm::vec3> AutoplayBot::LookAtShirt() const {
+    std::vector<glm::vec3> cloth;
+    auto* tool = scene_.FindComponent<FluidPaintTool>();
+    if (!controller_->TShirtController || !tool) return cloth;
+    const glm::vec3 centre = controller_->TShirtController->GetObject().GetTransform().Position();
+    eng::PhysicsWorld& world = scene_.Service<eng::PhysicsWorld>();
+    for (int i = 0; i <= kLookSteps; ++i) {
+        for (int j = 0; j <= kLookSteps; ++j) {
+            const glm::vec2 at = glm::vec2(centre.x, centre.z) +
+                                 kLookReach * (glm::vec2(i, j) / static_cast<float>(kLookSteps) * 2.0f - 1.0f);
+            const glm::vec3 above(at.x, centre.y + kLookHeight, at.y);
+            if (auto hit = world.Raycast(above, {0.0f, -1.0f, 0.0f}, eng::PhysicsWorld::kUnlimited, tool->PaintLayer)) {
+                cloth.push_back(hit->point);
+            }
+        }
     }
-    const glm::vec2 centre = (shirt ? *shirt : screen * 0.5f) - fingerOffset * screen;
-    const float reach = screen.x * kStrokeReach;
-    for (int i = 0; i < strokes; ++i) {
-        const float y = centre.y + screen.y * random_.Range(-0.05f, 0.05f);
-        const float direction = random_.Value() < 0.5f ? -1.0f : 1.0f;
-        gestures_.Down({centre.x - direction * reach, y});
-        gestures_.Move({centre.x + direction * reach, y + screen.y * random_.Range(-0.04f, 0.04f)}, kStrokeSeconds);
+    return cloth;
+}
+
+std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, int part, int parts) {
+    if (cloth.empty() || parts <= 1) return cloth;
+    glm::vec3 low = cloth.front();
+    glm::vec3 high = cloth.front();
+    for (const glm::vec3& point : cloth) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    // Across the bundle's narrow side, so each colour runs the length of the folds.
+    const int axis = high.x - low.x < high.z - low.z ? 0 : 2;
+    const float from = low[axis] + (high[axis] - low[axis]) * static_cast<float>(part) / static_cast<float>(parts);
+    const float to = low[axis] + (high[axis] - low[axis]) * static_cast<float>(part + 1) / static_cast<float>(parts);
+    std::vector<glm::vec3> slice;
+    for (const glm::vec3& point : cloth) {
+        if (point[axis] >= from && point[axis] <= to) slice.push_back(point);
+    }
+    return slice;
+}
+
+void AutoplayBot::PlanPaintStrokes(glm::vec2 screen, const std::vector<glm::vec3>& targets) {
+    if (targets.empty()) return;
+    for (int i = 0; i < kStrokesPerDye; ++i) {
+        const glm::vec3 from = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
+        const glm::vec3 to = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
+        const std::optional<glm::vec2> start = FingerFor(from, screen);
+        const std::optional<glm::vec2> end = FingerFor(to, screen);
+        if (!start || !end) continue;
+        gestures_.Down(*start);
+        gestures_.Move(*end, kStrokeSeconds);
         gestures_.Up();
         gestures_.Wait(0.15f);
     }
+}
+
+std::optional<glm::vec2> AutoplayBot::FingerFor(glm::vec3 target, glm::vec2 screen) const {
+    auto* tool = scene_.FindComponent<FluidPaintTool>();
+    eng::Camera* camera = eng::Camera::Main(scene_);
+    if (!tool || !camera || !tool->GetToolController()) return std::nullopt;
+    // The nozzle pours a set offset from the bottle, and the bottle floats a set offset above the
+    // finger, as a player learns from the pointer ring.
+    const ToolController& bottle = *tool->GetToolController();
+    const glm::vec3 nozzle =
+        tool->PaintPointerOffset + glm::vec3(bottle.PaintOffset.x, 0.0f, bottle.PaintOffset.y) + tool->PaintOffset;
+    const eng::Transform& view = camera->GetTransform();
+    const float planeY = (view.Position() + tool->DistanceFromCamera * view.Forward()).y;
+    const std::optional<glm::vec2> held = ToScreen({target.x - nozzle.x, planeY, target.z - nozzle.z});
+    if (!held) return std::nullopt;
+    return *held - bottle.FingerOffset * screen;
 }
 
 std::optional<glm::vec2> AutoplayBot::ToScreen(glm::vec3 world) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -36,7 +37,14 @@ private:
     void PlanFold(glm::vec2 screen);
     void PlanBands(glm::vec2 screen);
     void PlanPaint(glm::vec2 screen);
-    void PlanPaintStrokes(glm::vec2 screen, int strokes);
+    // Strokes between points of the cloth, aimed so that the nozzle crosses them.
+    void PlanPaintStrokes(glm::vec2 screen, const std::vector<glm::vec3>& targets);
+    // Points on the top of the shirt as it lies now, found by rays down over the table.
+    std::vector<glm::vec3> LookAtShirt() const;
+    // The share of the points in one of `parts` strips across the shirt.
+    static std::vector<glm::vec3> Slice(const std::vector<glm::vec3>& cloth, int part, int parts);
+    // Where to hold the finger so that the nozzle pours onto the target.
+    std::optional<glm::vec2> FingerFor(glm::vec3 target, glm::vec2 screen) const;
     void PlanWash(glm::vec2 screen);
     void PlanTap(glm::vec2 screen);
 

@@ -12,6 +12,7 @@
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
+#include "game/scene/workshop_views.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/fold_phase.h"
 #include "game/workshop/fold_tool.h"
@@ -21,8 +22,9 @@ namespace dye {
 FoldPhase* FoldStation::Build(const WorkshopContext& context) {
     eng::Scene& scene = context.scene;
     eng::Object* object = scene.CreateObject("FoldPhase", context.phaseParent);
-    // The workshop view the camera starts in.
-    object->AddComponent<Zoomable>();
+    auto* zoomable = object->AddComponent<Zoomable>();
+    zoomable->HasCustomZoom = true;
+    zoomable->ZoomData = WorkshopViews::Fold();
 
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "FoldProgress", UiTheme::kPink),

@@ -29,6 +29,7 @@
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
+#include "game/scene/workshop_views.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/paint_phase.h"
@@ -196,7 +197,9 @@ PaintStation::Parts PaintStation::Build(const WorkshopContext& context, FluidPai
     eng::Scene& scene = context.scene;
     eng::Scene::BuildScope scope(scene);
     eng::Object* object = scene.CreateObject("PaintPhase", context.phaseParent);
-    object->AddComponent<Zoomable>();
+    auto* zoomable = object->AddComponent<Zoomable>();
+    zoomable->HasCustomZoom = true;
+    zoomable->ZoomData = WorkshopViews::Paint();
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     ToolSelector* selector = BuildRow(context, canvas->GetObject(), paintTool);
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -23,6 +24,7 @@
 #include "game/content/shirt_wardrobe.h"
 #include "game/level/level_controller.h"
 #include "game/scene/workshop_context.h"
+#include "game/scene/workshop_views.h"
 #include "game/services/sound_play.h"
 #include "game/ui/ui_builder.h"
 #include "game/workshop/fluid_noise.h"
@@ -81,6 +83,11 @@ eng::Ref<SoundPlay> AddSound(const WorkshopContext& context, eng::Object* parent
 
 }  // namespace
 
+float PaintToolRig::DistanceFromCamera() {
+    const ZoomData view = WorkshopViews::Paint();
+    return (view.Position.y - kBottleHeight) / std::sin(glm::radians(view.Rotation.x));
+}
+
 PaintToolRig::Parts PaintToolRig::Build(const WorkshopContext& context, std::shared_ptr<eng::Graphics> graphics,
                                         FluidQuality::Tier tier) {
     eng::Scene& scene = context.scene;
@@ -92,6 +99,7 @@ PaintToolRig::Parts PaintToolRig::Build(const WorkshopContext& context, std::sha
     if (graphics) {
         simulation->LoadShaders(context.shaderDir);
         simulation->NoiseTexture = FluidNoise::CreateTexture();
+        simulation->VelocityLongevity = kVelocityLongevity;
         simulation->Graphics = std::move(graphics);
     }
     parts.simulation = simulation;
@@ -120,7 +128,7 @@ PaintToolRig::Parts PaintToolRig::Build(const WorkshopContext& context, std::sha
     tool->DropInterval = kDropInterval;
     tool->InteractionStopDelay = kInteractionStopDelay;
     tool->InteractionStartDelay = kInteractionStartDelay;
-    tool->DistanceFromCamera = kDistanceFromCamera;
+    tool->DistanceFromCamera = DistanceFromCamera();
     // The ring lies on the shirt under the nozzle.
     tool->PaintPointerOffset = {0.0f, kDripPlaneHeight - kBottleHeight, 0.0f};
     tool->PaintPointerTransitionDuration = kPaintPointerTransitionDuration;

@@ -25,10 +25,8 @@ public:
 
     // Height above the table top that the bottle floats at.
     static constexpr float kBottleHeight = 0.95f;
-    // The workshop camera's height and the downward share of its view direction.
-    static constexpr float kCameraHeight = 8.8f;
-    static constexpr float kCameraForwardDown = 0.848048f;  // sin 58 degrees
-    static constexpr float kDistanceFromCamera = (kCameraHeight - kBottleHeight) / kCameraForwardDown;
+    // Along the paint view's direction to the bottle's height.
+    static float DistanceFromCamera();
     static constexpr float kInteractionStartDelay = 0.3f;
     static constexpr float kInteractionStopDelay = 0.15f;
     static constexpr float kMinInteractionDistance = 0.05f;
@@ -37,8 +35,11 @@ public:
     static constexpr float kPaintDripDelay = 0.2f;
     // The drop every level starts from, before the level's outfit and tie adjust it.
     static constexpr float kPaintRadius = 0.03f;
-    static constexpr float kImpulseStrength = 1.5f;
+    static constexpr float kImpulseStrength = 0.8f;
     static constexpr float kImpulseRadius = 0.05f;
+    // The push of a drop dies away within half a second, so wet dye creeps a little and stops
+    // instead of flooding the cloth.
+    static constexpr float kVelocityLongevity = 0.9f;
     static constexpr float kPaintPointerTransitionDuration = 0.12f;
     // Height of the table top the shirt lies on, where the stream's drops stop.
     static constexpr float kDripPlaneHeight = 0.06f;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/zoom_data.h"
+
+namespace dye {
+
+// The camera views of the crafting steps that more than one builder needs. Every view looks
+// down at the table at the workshop camera's 58 degrees, from closer than the workshop view, so
+// the shirt fills the phone's screen.
+struct WorkshopViews {
+    static constexpr float kPitchDegrees = 58.0f;
+    static constexpr float kFieldOfView = 38.0f;
+
+    // The flat shirt with room around it for the rub.
+    static ZoomData Fold() { return ZoomData(0.0f, 6.45f, -3.93f, kPitchDegrees, 0.0f, 0.0f, kFieldOfView); }
+    // Aimed a little in front of the shirt, so the folded bundle sits above the dye row.
+    static ZoomData Paint() { return ZoomData(0.0f, 6.1f, -4.42f, kPitchDegrees, 0.0f, 0.0f, kFieldOfView); }
+};
+
+}  // namespace dye
