@@ -62,8 +62,13 @@ void main() {
     float edge = dyed * 1.7 + 0.12 * sin(angle * 5.0 + _ColorOveride * 3.0);
     float cover = (1.0 - smoothstep(edge - 0.45, edge, r)) * smoothstep(0.0, 0.25, dyed);
 
-    vec3 colour = mix(_WaterColor.rgb, dye * 0.9 + _WaterColor.rgb * 0.1, cover * 0.92);
-    float alpha = mix(_WaterColor.a, 0.9, cover);
+    // Deeper towards the walls; the dye stays a cloud in the water, not paint on it.
+    vec3 water = _WaterColor.rgb * mix(1.08, 0.72, smoothstep(0.2, 1.0, r));
+    vec3 colour = mix(water, dye * 0.85 + water * 0.15, cover * 0.85);
+    float alpha = mix(_WaterColor.a, 0.8, cover);
+    // The ripples' crests catch the light as faint rings.
+    float crest = smoothstep(0.6, 1.0, cos(phase)) * amplitude * exp(-r * 1.5);
+    colour += vec3(crest * 0.9);
 
     float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
     vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.4 + 0.6 * wrapped);

@@ -1,6 +1,7 @@
 #include "game/content/tub_lathe.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 #include <glm/geometric.hpp>
@@ -93,6 +94,49 @@ std::shared_ptr<eng::Mesh> TubLathe::Disc(float radius, float y, int segments) {
     mesh->SetNormals(normals);
     mesh->SetUv0(uvs);
     mesh->SetColors(std::vector<glm::vec4>(positions.size(), glm::vec4(1.0f)));
+    mesh->SetIndices(indices);
+    return mesh;
+}
+
+std::shared_ptr<eng::Mesh> TubLathe::Collar(float radius, float halfSize, float height, int segments,
+                                            glm::vec4 colour) {
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<std::uint32_t> indices;
+    auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
+        const auto base = static_cast<std::uint32_t>(positions.size());
+        for (const glm::vec3& p : {a, b, c, d}) {
+            positions.push_back(p);
+            normals.push_back(normal);
+            uvs.push_back(glm::vec2(p.x, p.z) / (2.0f * halfSize) + 0.5f);
+        }
+        indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 1, base + 3});
+    };
+    // Where the ray at this angle leaves the square.
+    auto edge = [halfSize](glm::vec2 around) {
+        return around * (halfSize / std::max(std::abs(around.x), std::abs(around.y)));
+    };
+    for (int s = 0; s < segments; ++s) {
+        const float a0 = static_cast<float>(s) / static_cast<float>(segments) * glm::two_pi<float>();
+        const float a1 = static_cast<float>(s + 1) / static_cast<float>(segments) * glm::two_pi<float>();
+        const glm::vec2 d0(std::cos(a0), std::sin(a0));
+        const glm::vec2 d1(std::cos(a1), std::sin(a1));
+        const glm::vec2 o0 = edge(d0);
+        const glm::vec2 o1 = edge(d1);
+        quad({d0.x * radius, height, d0.y * radius}, {d1.x * radius, height, d1.y * radius}, {o0.x, height, o0.y},
+             {o1.x, height, o1.y}, {0.0f, 1.0f, 0.0f});
+        // The slice lies on one side of the square: its outward face.
+        const glm::vec2 middle = edge(glm::normalize(d0 + d1)) / halfSize;
+        const glm::vec3 out = std::abs(middle.x) > std::abs(middle.y) ? glm::vec3(middle.x > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f)
+                                                                       : glm::vec3(0.0f, 0.0f, middle.y > 0.0f ? 1.0f : -1.0f);
+        quad({o0.x, height, o0.y}, {o1.x, height, o1.y}, {o0.x, 0.0f, o0.y}, {o1.x, 0.0f, o1.y}, out);
+    }
+    auto mesh = std::make_shared<eng::Mesh>("collar");
+    mesh->SetPositions(positions);
+    mesh->SetNormals(normals);
+    mesh->SetUv0(uvs);
+    mesh->SetColors(std::vector<glm::vec4>(positions.size(), colour));
     mesh->SetIndices(indices);
     return mesh;
 }

@@ -26,6 +26,10 @@ public:
                                            const Colouring& colour);
     // A flat disc facing up at height y, uv0 spanning 0..1 across its diameter.
     static std::shared_ptr<eng::Mesh> Disc(float radius, float y, int segments);
+    // A plate `height` thick standing on y = 0: a square of halfSize with a round hole of radius.
+    // segments must be a multiple of 8, so that the square's corners fall on slice edges.
+    static std::shared_ptr<eng::Mesh> Collar(float radius, float halfSize, float height, int segments,
+                                             glm::vec4 colour);
 };
 
 }  // namespace dye

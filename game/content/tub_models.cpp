@@ -50,6 +50,7 @@ constexpr glm::vec4 kEnamel{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr glm::vec4 kEnamelRim{0.14f, 0.26f, 0.56f, 1.0f};
 constexpr glm::vec4 kGlass{0.78f, 0.94f, 1.0f, 0.28f};
 constexpr glm::vec4 kFrame{0.78f, 0.8f, 0.83f, 1.0f};
+constexpr glm::vec4 kDeck{0.66f, 0.68f, 0.72f, 1.0f};
 constexpr glm::vec4 kSplash{0.9f, 0.97f, 1.0f, 0.9f};
 
 class TubBuilder {
@@ -73,6 +74,16 @@ public:
             renderer->SharedMaterial()->SetBlend(eng::BlendMode::Alpha);
             renderer->SharedMaterial()->SetDepthWrite(false);
         }
+    }
+
+    // The plate round a round body, from its outside at the table top to the deck's edges.
+    void Deck(float bodyRadius, glm::vec4 colour) {
+        auto material = std::make_shared<eng::Material>(bodyShader_);
+        material->SetColor("_Color", glm::vec4(1.0f));
+        material->SetCull(eng::CullMode::Off);
+        AddRenderer("Deck",
+                    TubLathe::Collar(bodyRadius, TubModels::kDeckHalfSize, TubModels::kDeckTop, kSegments, colour),
+                    std::move(material), glm::vec3(0.0f));
     }
 
     // The water surface, the splash on it, the trigger volume below it and the timings.
@@ -151,6 +162,7 @@ AquariumController* Plastic(TubBuilder& tub) {
     tub.Part("Body", TubLathe::Turn(profile, kSegments, [](int, int point) {
                  return point >= rimFrom && point < rimTo ? kPlasticRim : kPlastic;
              }));
+    tub.Deck(1.62f, kPlasticRim);
     return tub.Finish(TubLathe::Disc(1.45f, TubModels::kWaterY, kSegments), {2.0f, 2.0f}, kPlasticLook);
 }
 
@@ -170,6 +182,7 @@ AquariumController* Wooden(TubBuilder& tub) {
              }));
     const std::vector<glm::vec2> hoop = {{1.5f, -0.05f}, {1.54f, -0.04f}, {1.54f, 0.05f}, {1.5f, 0.06f}};
     tub.Part("Hoop", TubLathe::Turn(hoop, kSegments, [](int, int) { return kIron; }));
+    tub.Deck(1.5f, kStaveMid);
     return tub.Finish(TubLathe::Disc(1.36f, TubModels::kWaterY, kSegments), {1.9f, 1.9f}, kWoodenLook);
 }
 
@@ -192,6 +205,7 @@ AquariumController* Enamel(TubBuilder& tub) {
                  const auto index = static_cast<std::size_t>(point);
                  return index >= rimFrom && index < rimTo ? kEnamelRim : kEnamel;
              }));
+    tub.Deck(1.55f, kEnamel);
     return tub.Finish(TubLathe::Disc(1.42f, TubModels::kWaterY, kSegments), {1.9f, 1.9f}, kEnamelLook);
 }
 
@@ -215,6 +229,19 @@ AquariumController* Glass(TubBuilder& tub) {
              kFrame);
     tub.Part("FrameLeft", eng::PrimitiveMeshes::Box({bar, bar, inner.y}), {-inner.x * 0.5f, barY, 0.0f}, kFrame);
     tub.Part("FrameRight", eng::PrimitiveMeshes::Box({bar, bar, inner.y}), {inner.x * 0.5f, barY, 0.0f}, kFrame);
+    // The deck: a metal plate from the frame out over the opening's edges.
+    constexpr float deck = TubModels::kDeckHalfSize;
+    constexpr float top = TubModels::kDeckTop;
+    const float across = deck - inner.y * 0.5f;
+    const float aside = deck - inner.x * 0.5f;
+    tub.Part("DeckFront", eng::PrimitiveMeshes::Box({deck * 2.0f, top, across}),
+             {0.0f, top * 0.5f, -(deck - across * 0.5f)}, kDeck);
+    tub.Part("DeckBack", eng::PrimitiveMeshes::Box({deck * 2.0f, top, across}), {0.0f, top * 0.5f, deck - across * 0.5f},
+             kDeck);
+    tub.Part("DeckLeft", eng::PrimitiveMeshes::Box({aside, top, inner.y}), {-(deck - aside * 0.5f), top * 0.5f, 0.0f},
+             kDeck);
+    tub.Part("DeckRight", eng::PrimitiveMeshes::Box({aside, top, inner.y}), {deck - aside * 0.5f, top * 0.5f, 0.0f},
+             kDeck);
     auto surface = eng::PrimitiveMeshes::Plane(inner.x - wall, inner.y - wall);
     std::vector<glm::vec3> positions = surface->Positions();
     for (glm::vec3& position : positions) position.y = TubModels::kWaterY;

@@ -16,11 +16,18 @@ class AquariumInventoryItem;
 
 // The washing-tub models, made in code: a round plastic basin ("tub_plastic"), a barrel-staved
 // wooden tub ("tub_wooden"), an enamel bowl with a rolled blue rim ("tub_enamel") and a glass tank
-// ("tub_glass"). Each is a sink set into the work table: its rim lies on the table top at the
-// model's origin and its water stands below. The root carries the AquariumController and the
-// trigger volume of the water; below it hang the body, the water surface and the splash.
+// ("tub_glass"). Each is a sink dropped into the square opening of the work table: its body hangs
+// through the opening, a flat deck round its rim covers the opening's edges and lies on the table
+// top at the model's origin, and its water stands below. The root carries the AquariumController
+// and the trigger volume of the water; below it hang the body, the deck, the water surface and
+// the splash.
 class TubModels {
 public:
+    // Half the side of the table's square opening: every body fits through it.
+    static constexpr float kOpeningHalfSize = 1.66f;
+    // Half the side of every deck, which overlaps the table round the opening.
+    static constexpr float kDeckHalfSize = 1.8f;
+    static constexpr float kDeckTop = 0.012f;
     // Heights in the model's space.
     static constexpr float kRimTop = 0.09f;
     static constexpr float kWaterY = -0.3f;

@@ -58,6 +58,7 @@
 #include "game/workshop/tie_rubber_bands_phase.h"
 #include "game/workshop/unfold_phase.h"
 #include "game/workshop/wash_phase.h"
+#include "game/workshop/work_mat.h"
 
 namespace dye {
 namespace {
@@ -182,7 +183,7 @@ void GameScene::Build(eng::Scene& scene) {
     cameraObject->AddComponent<MainCameraZoomable>();
 
     camera->ClearColor = kBackdrop;
-    WorkshopSet::Build(scene, root, shaderDir_);
+    WorkMat* workMat = WorkshopSet::Build(scene, root, shaderDir_).workMat;
 
     eng::Object* shirtHolder = scene.CreateObject("TShirtHolder", root);
     shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
@@ -226,13 +227,17 @@ void GameScene::Build(eng::Scene& scene) {
     // The phases are built in the order they are played, so their objects list in that order.
     std::vector<PlaceholderPhase*> before;
     for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    WashPhase* washPhase = nullptr;
     const std::vector<LevelPhase*> crafting = {
         FoldStation::Build(workshop),
         BandStation::Build(workshop, *shirtHolder),
         PaintStation::Build(workshop, paintTool).phase,
-        WashStation::Build(workshop, *shirtHolder),
+        washPhase = WashStation::Build(workshop, *shirtHolder),
         UnfoldStation::Build(workshop, *shirtHolder),
     };
+    // The mat is the lid of the sink the tub is set into.
+    workMat->LevelController = controller_;
+    workMat->WashPhase = washPhase;
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     std::vector<PlaceholderPhase*> vipOnly;

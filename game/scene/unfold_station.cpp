@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/workshop_context.h"
+#include "game/scene/workshop_views.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
 #include "game/ui/ui_builder.h"
@@ -62,7 +63,8 @@ void SetUpFlight(eng::ParticleSystem& flight, const ConfettiPair& colours) {
 
 }  // namespace
 
-ZoomData UnfoldStation::View() { return ZoomData(0.0f, 7.6f, -4.6f, 58.0f, 0.0f, 0.0f, 40.0f); }
+// The opened shirt fills the screen as it did before the fold.
+ZoomData UnfoldStation::View() { return WorkshopViews::Fold(); }
 
 UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Object& shirtHolder) {
     eng::Scene& scene = context.scene;

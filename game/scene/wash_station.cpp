@@ -34,7 +34,7 @@ SoundPlay* AddSound(const WorkshopContext& context, eng::Object* parent, const c
 
 }  // namespace
 
-ZoomData WashStation::View() { return ZoomData(0.0f, 6.4f, -4.3f, 60.0f, 0.0f, 0.0f, 40.0f); }
+ZoomData WashStation::View() { return ZoomData(0.0f, 7.65f, -4.13f, 62.0f, 0.0f, 0.0f, 48.0f); }
 
 WashPhase* WashStation::Build(const WorkshopContext& context, eng::Object& shirtHolder) {
     eng::Scene& scene = context.scene;

@@ -32,7 +32,8 @@ public:
 
     WashStation() = delete;
 
-    // Closer and steeper than the workshop view, so the dip reads as going down into the water.
+    // Steeper than the workshop view and wide enough for the whole sink, so the dip reads as going
+    // down into the water.
     static ZoomData View();
 
     // The tub stands where the shirt holder is now, for when the phase stands at x = 0.

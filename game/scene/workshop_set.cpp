@@ -12,6 +12,8 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/primitive_meshes.h"
 #include "engine/gfx/shader.h"
+#include "game/content/tub_models.h"
+#include "game/workshop/work_mat.h"
 
 namespace dye {
 namespace {
@@ -45,9 +47,28 @@ private:
     std::shared_ptr<eng::Shader> shader_;
 };
 
+// A slab of the given outer size and thickness, centred at `centre`, around the table's opening
+// (centred at the origin): four boxes.
+void AddFrame(Props& props, const std::string& name, eng::Object* parent, glm::vec3 size, glm::vec3 centre,
+              glm::vec4 color) {
+    const float hole = TubModels::kOpeningHalfSize;
+    const float left = centre.x - size.x * 0.5f;
+    const float right = centre.x + size.x * 0.5f;
+    const float front = centre.z - size.z * 0.5f;
+    const float back = centre.z + size.z * 0.5f;
+    auto box = [&](const char* side, float x0, float x1, float z0, float z1) {
+        props.Add(name + side, parent, eng::PrimitiveMeshes::Box({x1 - x0, size.y, z1 - z0}), color,
+                  {(x0 + x1) * 0.5f, centre.y, (z0 + z1) * 0.5f});
+    };
+    box("Left", left, -hole, front, back);
+    box("Right", hole, right, front, back);
+    box("Front", -hole, hole, front, -hole);
+    box("Back", -hole, hole, hole, back);
+}
+
 }  // namespace
 
-eng::Object* WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, const std::filesystem::path& shaderDir) {
+WorkshopSet::Parts WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, const std::filesystem::path& shaderDir) {
     Props props(scene, eng::Shader::Load(shaderDir / "standard.glsl"));
     eng::Object* set = scene.CreateObject("WorkshopSet", parent);
 
@@ -58,11 +79,16 @@ eng::Object* WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, const st
     light->Color = {0.5f, 0.46f, 0.4f, 1.0f};
     light->Ambient = {0.68f, 0.66f, 0.68f, 1.0f};
 
-    // The table top is at y = 0, where the shirt lies.
-    props.Add("Table", set, eng::PrimitiveMeshes::Box({7.0f, 0.4f, 6.0f}), kTableWood, {0.0f, -0.2f, 0.4f});
-    props.Add("TableEdge", set, eng::PrimitiveMeshes::Box({7.1f, 0.12f, 6.1f}), kTableEdge, {0.0f, -0.36f, 0.4f});
-    props.Add("MatBorder", set, eng::PrimitiveMeshes::Box({4.3f, 0.02f, 4.3f}), kMatBorder, {0.0f, 0.01f, 0.0f});
-    props.Add("WorkMat", set, eng::PrimitiveMeshes::Box({4.1f, 0.02f, 4.1f}), kWorkMat, {0.0f, 0.015f, 0.0f});
+    // The table top is at y = 0, where the shirt lies, with the sink's opening under the shirt.
+    AddFrame(props, "Table", set, {7.0f, 0.4f, 6.0f}, {0.0f, -0.2f, 0.4f}, kTableWood);
+    AddFrame(props, "TableEdge", set, {7.1f, 0.12f, 6.1f}, {0.0f, -0.36f, 0.4f}, kTableEdge);
+
+    // The mat with its border is the opening's lid.
+    eng::Object* lid = scene.CreateObject("WorkMat", set);
+    props.Add("MatBorder", lid, eng::PrimitiveMeshes::Box({4.3f, 0.02f, 4.3f}), kMatBorder, {0.0f, 0.01f, 0.0f});
+    props.Add("Mat", lid, eng::PrimitiveMeshes::Box({4.1f, 0.02f, 4.1f}), kWorkMat, {0.0f, 0.015f, 0.0f});
+    auto* workMat = lid->AddComponent<WorkMat>();
+    workMat->AwayPosition = {0.0f, 0.0f, kMatAwayZ};
 
     props.Add("Floor", set, eng::PrimitiveMeshes::Plane(30.0f, 30.0f), kFloor, {0.0f, -1.6f, 6.0f});
     props.Add("Wall", set, eng::PrimitiveMeshes::Box({30.0f, 12.0f, 0.2f}), kWall, {0.0f, 3.0f, 5.5f});
@@ -74,7 +100,7 @@ eng::Object* WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, const st
         props.Add("Jar" + std::to_string(i), set, eng::PrimitiveMeshes::Cylinder(0.22f, 0.5f), jars[i],
                   {x, 2.91f, 5.1f});
     }
-    return set;
+    return {set, workMat};
 }
 
 }  // namespace dye

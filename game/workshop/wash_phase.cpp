@@ -122,8 +122,10 @@ eng::Routine WashPhase::SplashRoutine() {
     if (HapticPlay) HapticPlay->Play();
     if (SplashSound) {
         SplashSound->Play();
-        const eng::Ref<dye::SoundPlay> splash = SplashSound;
-        co_await eng::WaitUntil([splash] { return !splash || !splash->IsPlaying(); });
+        // g++ 12 destroys a closure with non-trivial captures twice when it is a temporary in a
+        // co_await operand (a captured Ref then drops its handle table's count once too often), so
+        // the condition captures only this; the routine stops with the phase.
+        co_await eng::WaitUntil([this] { return !SplashSound || !SplashSound->IsPlaying(); });
     }
     if (WavesSound) WavesSound->Play();
 }

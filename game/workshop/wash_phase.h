@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "game/level/level_phase.h"
+#include "game/workshop/aquarium_controller.h"
 
 namespace eng {
 class Object;
@@ -14,7 +15,6 @@ class Tween;
 
 namespace dye {
 
-class AquariumController;
 class HapticPlay;
 class MoveTool;
 class ProgressBar;
