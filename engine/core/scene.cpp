@@ -204,4 +204,11 @@ Object* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+Object* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (object->Tag() == tag && !object->destroyRequested_) return object.get();
+    }
+    return nullptr;
+}
+
 }  // namespace eng

@@ -104,6 +104,8 @@ public:
 
     std::vector<Object*> Roots() const;
     Object* Find(std::string_view name) const;
+    // The first object created with this tag that is not being destroyed.
+    Object* FindWithTag(std::string_view tag) const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
     template <class T>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_manager.h"
 
@@ -21,22 +22,6 @@ float RubberDelta(float overshoot, float viewSize) {
            (overshoot < 0.0f ? -1.0f : 1.0f);
 }
 
-// Critically damped spring towards target, reaching it in about smoothTime.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(smoothTime, 1e-4f);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = 0.0f;
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -184,7 +169,7 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = 0.0f;
             } else if (Movement == ScrollMovement::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, Elasticity, dt);
+                position[axis] = eng::SmoothDamp(position[axis], position[axis] + offset[axis], speed, Elasticity, dt);
                 velocity_[axis] = std::abs(speed) < kRestSpeed ? 0.0f : speed;
             } else if (Inertia) {
                 velocity_[axis] *= std::pow(DecelerationRate, dt);

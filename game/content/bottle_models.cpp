@@ -148,21 +148,6 @@ std::shared_ptr<const eng::AnimatorController> SqueezeController() {
     return controller;
 }
 
-eng::Object* FindTagged(eng::Object& object, std::string_view tag) {
-    if (object.IsDestroyed()) return nullptr;
-    if (object.Tag() == tag) return &object;
-    for (eng::Object* child : object.Children()) {
-        if (eng::Object* found = FindTagged(*child, tag)) return found;
-    }
-    return nullptr;
-}
-
-eng::Object* FindTagged(const eng::Scene& scene, std::string_view tag) {
-    for (eng::Object* root : scene.Roots()) {
-        if (eng::Object* found = FindTagged(*root, tag)) return found;
-    }
-    return nullptr;
-}
 
 std::size_t IndexOf(std::string_view id) {
     for (std::size_t i = 0; i < BottleModels::kBottles.size(); ++i) {
@@ -307,7 +292,7 @@ ToolController* BottleModels::Build(eng::Scene& scene, const BottleInventoryItem
     stream->VelocityScale = 0.05f;
     stream->SizeOverLifetime = {{0.0f, 0.7f}, {0.3f, 1.0f}, {1.0f, 0.8f}};
     // Drops stop on the cloth rather than falling through the table.
-    if (eng::Object* plane = FindTagged(scene, TShirtController::kDripPlaneTag)) stream->Collision.Plane = plane;
+    if (eng::Object* plane = scene.FindWithTag(TShirtController::kDripPlaneTag)) stream->Collision.Plane = plane;
     controller->Particles = stream;
     return controller;
 }

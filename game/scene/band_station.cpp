@@ -38,12 +38,8 @@ TieRubberBandsPhase* BandStation::Build(const WorkshopContext& context, const en
     holder->GetTransform().SetLocalScale(shirt.LossyScale() / object->GetTransform().LossyScale());
 
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
-    auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "BandProgress", UiTheme::kOrange),
-                                  &canvas->GetObject());
+    auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "BandProgress", UiTheme::kOrange);
     bar->AnimatedFillDuration = kBarFillSeconds;
-    auto* barRect = bar->GetObject().GetComponent<eng::RectTransform>();
-    barRect->AnchorMin = barRect->AnchorMax = {0.5f, 1.0f};
-    barRect->AnchoredPosition = {0.0f, -kProgressBarTop};
 
     eng::Object* toolObject = scene.CreateObject("RubberBandsTool", object);
     auto* sound = toolObject->AddComponent<SoundPlay>();

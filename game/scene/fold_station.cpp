@@ -27,11 +27,7 @@ FoldPhase* FoldStation::Build(const WorkshopContext& context) {
     zoomable->ZoomData = WorkshopViews::Fold();
 
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
-    auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "FoldProgress", UiTheme::kPink),
-                                  &canvas->GetObject());
-    auto* barRect = bar->GetObject().GetComponent<eng::RectTransform>();
-    barRect->AnchorMin = barRect->AnchorMax = {0.5f, 1.0f};
-    barRect->AnchoredPosition = {0.0f, -kProgressBarTop};
+    auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "FoldProgress", UiTheme::kPink);
 
     eng::Object* toolObject = scene.CreateObject("FoldTool", object);
     auto* sound = toolObject->AddComponent<SoundPlay>();

@@ -15,8 +15,6 @@ public:
     static constexpr float kAutomoveTriggerPercent = 0.7f;
     static constexpr float kAutomoveDuration = 0.35f;
     static constexpr float kFoldSoundVolume = 0.8f;
-    // From the top of the reference screen, under the phase strip.
-    static constexpr float kProgressBarTop = 280.0f;
 
     FoldStation() = delete;
 

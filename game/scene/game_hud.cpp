@@ -1,5 +1,7 @@
 #include "game/scene/game_hud.h"
 
+#include <utility>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/object.h"
@@ -11,8 +13,10 @@
 #include "engine/ui/ui_image.h"
 #include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
+#include "game/ui/progress_bar.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
+#include "game/ui/widget_templates.h"
 
 namespace dye {
 namespace {
@@ -65,6 +69,13 @@ LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* par
         return indicator;
     };
     return progress;
+}
+
+ProgressBar* GameHud::BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std::shared_ptr<const UiTheme> theme,
+                                    const std::string& name, glm::vec4 color) {
+    auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(std::move(theme), name, color), screen);
+    AnchorTop(*bar->GetObject().GetComponent<eng::RectTransform>(), kPhaseBarTop);
+    return bar;
 }
 
 void GameHud::BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,

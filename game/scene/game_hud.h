@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace eng {
@@ -11,6 +13,7 @@ class Scene;
 namespace dye {
 
 class LevelPhaseProgress;
+class ProgressBar;
 class UiTheme;
 
 // The screens over the workshop: the strip of crafting steps at the top, and the screen a
@@ -19,9 +22,14 @@ class GameHud {
 public:
     static constexpr int kHudSortOrder = 10;
     static constexpr int kPhaseScreenSortOrder = 5;
+    // From the top of the reference screen: a phase's bar sits under the strip.
+    static constexpr float kPhaseBarTop = 280.0f;
 
     static LevelPhaseProgress* BuildPhaseStrip(eng::Scene& scene, eng::Object* parent,
                                                std::shared_ptr<const UiTheme> theme);
+    // A crafting phase's own progress bar, on its screen under the strip.
+    static ProgressBar* BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std::shared_ptr<const UiTheme> theme,
+                                      const std::string& name, glm::vec4 color);
     // The title of a phase that is not built yet, and the hint that a tap moves on.
     static void BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,
                                        const std::string& title);

@@ -49,11 +49,7 @@ WashPhase* WashStation::Build(const WorkshopContext& context, eng::Object& shirt
     aquariumHolder->GetTransform().SetPosition({shirt.x + object->GetTransform().Position().x, 0.0f, shirt.z});
 
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
-    auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "WashProgress", UiTheme::kGreen),
-                                  &canvas->GetObject());
-    auto* barRect = bar->GetObject().GetComponent<eng::RectTransform>();
-    barRect->AnchorMin = barRect->AnchorMax = {0.5f, 1.0f};
-    barRect->AnchoredPosition = {0.0f, -kProgressBarTop};
+    auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "WashProgress", UiTheme::kGreen);
 
     auto* tool = scene.CreateObject("MoveTool", object)->AddComponent<MoveTool>();
     tool->TShirtHolder = &shirtHolder;

@@ -26,8 +26,6 @@ public:
     static constexpr float kSubmergedProgressDuration = 1.1f;
     static constexpr float kAutomoveDuration = 0.45f;
     static constexpr float kDripProgressDuration = 1.0f;
-    // From the top of the reference screen, under the phase strip.
-    static constexpr float kProgressBarTop = 280.0f;
     static constexpr float kWavesVolume = 0.7f;
 
     WashStation() = delete;

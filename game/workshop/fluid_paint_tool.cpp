@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/rotation.h"
 #include "engine/core/scene.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/core/transform.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/image_codec.h"
@@ -40,42 +41,6 @@ namespace dye {
 namespace {
 
 constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
-
-// The standard critically damped smoothing of one value towards a target, without a speed limit.
-float SmoothDampFloat(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    if (deltaTime <= 0.0f) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = (output - target) / deltaTime;
-    }
-    return output;
-}
-
-glm::vec3 SmoothDampVector(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime) {
-    if (deltaTime <= 0.0f) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const glm::vec3 change = current - target;
-    const glm::vec3 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    glm::vec3 output = target + (change + temp) * decay;
-    if (glm::dot(target - current, output - target) > 0.0f) {
-        output = target;
-        velocity = glm::vec3(0.0f);
-    }
-    return output;
-}
 
 struct Ray {
     glm::vec3 origin;
@@ -116,7 +81,7 @@ glm::quat FluidPaintTool::SmoothDamp(glm::quat rot, glm::quat target, glm::vec4&
     // Of the two equal rotations, take the nearer.
     if (glm::dot(from, to) <= 0.0f) to = -to;
     glm::vec4 result;
-    for (int i = 0; i < 4; ++i) result[i] = SmoothDampFloat(from[i], to[i], deriv[i], time, deltaTime);
+    for (int i = 0; i < 4; ++i) result[i] = eng::SmoothDamp(from[i], to[i], deriv[i], time, deltaTime);
     const float length = glm::length(result);
     result = length > 0.0f ? result / length : from;
     deriv = (result - from) / deltaTime;
@@ -362,8 +327,8 @@ void FluidPaintTool::Move() {
     const float dt = GetScene().GetTime().DeltaTime();
     const float now = Now();
     eng::Transform& transform = GetTransform();
-    transform.SetPosition(SmoothDampVector(transform.Position(), ToolTargetPosition, ToolMovementSpeed, MovementSmoothTime, dt));
-    pointerPosition_ = SmoothDampVector(pointerPosition_, PointerTargetPosition, PointerMovementSpeed, MovementSmoothTime, dt);
+    transform.SetPosition(eng::SmoothDamp(transform.Position(), ToolTargetPosition, ToolMovementSpeed, MovementSmoothTime, dt));
+    pointerPosition_ = eng::SmoothDamp(pointerPosition_, PointerTargetPosition, PointerMovementSpeed, MovementSmoothTime, dt);
     PlacePointer();
     if (eng::Object* pivot = ModelRotationPivot.Get()) {
         eng::Transform& tilt = pivot->GetTransform();

@@ -16,22 +16,6 @@ namespace dye {
 
 namespace {
 
-eng::Object* FindTagged(eng::Object& object, std::string_view tag) {
-    if (object.IsDestroyed()) return nullptr;
-    if (object.Tag() == tag) return &object;
-    for (eng::Object* child : object.Children()) {
-        if (eng::Object* found = FindTagged(*child, tag)) return found;
-    }
-    return nullptr;
-}
-
-eng::Object* FindTagged(const eng::Scene& scene, std::string_view tag) {
-    for (eng::Object* root : scene.Roots()) {
-        if (eng::Object* found = FindTagged(*root, tag)) return found;
-    }
-    return nullptr;
-}
-
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
 }  // namespace
@@ -71,7 +55,7 @@ void TShirtController::ShowFailDrip() {
 
 void TShirtController::ShowWashDrip(bool show) {
     if (!WashDrip) return;
-    if (eng::Object* plane = FindTagged(GetScene(), kDripPlaneTag)) WashDrip->Collision.Plane = plane;
+    if (eng::Object* plane = GetScene().FindWithTag(kDripPlaneTag)) WashDrip->Collision.Plane = plane;
     if (!show) {
         WashDrip->GetObject().SetActive(false);
         return;
