@@ -8,7 +8,8 @@ namespace dye {
 
 void DesktopHapticsDevice::Play(HapticType type, bool /*fallbackToVibrate*/) {
     if (!enabled_ || type == HapticType::None) return;
-    trace_.Write("haptic", {{"type", std::string(ToString(type))}});
+    // Built only for an open trace: continuous haptics pulse every few frames.
+    if (trace_.IsOpen()) trace_.Write("haptic", {{"type", std::string(ToString(type))}});
 }
 
 void DesktopHapticsDevice::PlayWaveform(const HapticWaveform& /*waveform*/, HapticType fallback) {

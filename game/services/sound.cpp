@@ -27,7 +27,8 @@ void Sound::Play(const std::shared_ptr<const eng::AudioClip>& sound, float volum
         eng::Log::Warning(kAllChannelsBusyWarning);
         return;
     }
-    GetScene().GetTrace().Write("sound", {{"clip", sound->Name()}});
+    // Built only for an open trace: sounds play every few frames while a tool is held.
+    if (eng::Trace& trace = GetScene().GetTrace(); trace.IsOpen()) trace.Write("sound", {{"clip", sound->Name()}});
 }
 
 void Sound::Play(const SoundData& sound) { Play(sound.Clip, sound.Volume, sound.Loop); }
