@@ -21,7 +21,8 @@ namespace dye {
 // stack) and Rise (height above its place).
 class BandLoopDeformer : public eng::IMeshDeformer {
 public:
-    static constexpr float kCordRadius = 0.011f;
+    // Chunky enough to read as a band on a phone from the workshop view.
+    static constexpr float kCordRadius = 0.028f;
     static constexpr int kAlong = 96;
     static constexpr int kAround = 8;
 
