@@ -13,6 +13,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/i_trigger_listener.h"
+#include "engine/physics/shape_overlap.h"
 
 namespace eng {
 namespace {
@@ -295,25 +296,30 @@ void PhysicsWorld::AfterLateUpdate() {
 void PhysicsWorld::FindOverlaps() {
     found_.clear();
     if (triggerCount_ == 0) return;
-    world_->performDiscreteCollisionDetection();
-    const int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int point = 0; point < manifold->getNumContacts() && !touching; ++point) {
-            touching = manifold->getContactPoint(point).getDistance() <= 0.0f;
+    // The broadphase alone, without the narrowphase: against a mesh that would build contact
+    // manifolds triangle by triangle when one touching triangle is all an overlap needs.
+    // Every bound is restated, moved or not: it keeps each proxy in the broadphase's moving set,
+    // whereas settling into its still set and back would allocate tree nodes frame after frame.
+    world_->updateAabbs();
+    world_->computeOverlappingPairs();
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphaseProxy* proxyA = pairs[i].m_pProxy0;
+        const btBroadphaseProxy* proxyB = pairs[i].m_pProxy1;
+        // The cache lets go of pairs whose bounds parted a few at a time.
+        if (!TestAabbAgainstAabb2(proxyA->m_aabbMin, proxyA->m_aabbMax, proxyB->m_aabbMin, proxyB->m_aabbMax)) {
+            continue;
         }
-        if (!touching) continue;
-        Collider* a = ColliderOf(manifold->getBody0());
-        Collider* b = ColliderOf(manifold->getBody1());
+        const auto* bodyA = static_cast<const btCollisionObject*>(proxyA->m_clientObject);
+        const auto* bodyB = static_cast<const btCollisionObject*>(proxyB->m_clientObject);
+        Collider* a = ColliderOf(bodyA);
+        Collider* b = ColliderOf(bodyB);
         if (&a->GetObject() == &b->GetObject()) continue;
+        if (!ShapeOverlap::Touching(*bodyA, *bodyB)) continue;
         found_.push_back(Ordered(*a, *b));
     }
+    // The cache holds each pair once.
     std::sort(found_.begin(), found_.end(), Before);
-    const auto repeats = std::unique(found_.begin(), found_.end(), [](const Overlap& a, const Overlap& b) {
-        return a.first == b.first && a.second == b.second;
-    });
-    found_.erase(repeats, found_.end());
 }
 
 PhysicsWorld::Overlap PhysicsWorld::Ordered(Collider& a, Collider& b) {

@@ -81,5 +81,49 @@ TEST_F(PhysicsTest, WarmFramesAllocateNothing) {
     EXPECT_EQ(painter->edgeHits, 420);
 }
 
+// Dips a mesh into its triggers and lifts it to just above them, within the broadphase's padding,
+// so every frame tests its triangles one by one.
+struct Dipper : eng::Component {
+    eng::Object* mesh = nullptr;
+    void Update() override {
+        const long frame = GetScene().GetTime().FrameCount();
+        mesh->GetTransform().SetLocalPosition({0.0f, frame % 20 < 10 ? 3.0f : 3.51f, 0.0f});
+    }
+};
+
+TEST_F(PhysicsTest, WarmFramesWithAMeshInTriggersAllocateNothing) {
+    btAlignedAllocSetCustom(CountedMalloc, CountedFree);
+    MeshBuilder stack;
+    for (int k = 0; k < 10; ++k) stack.Quad(0.003f * static_cast<float>(k), 0.5f, kPlainUv);
+    eng::MeshCollider* mesh = AddMesh("stack", stack);
+    // Side by side under the stack's two halves, apart from each other.
+    eng::Object* tub = scene.CreateObject("tub");
+    tub->GetTransform().SetLocalPosition({-0.5f, 3.0f, 0.0f});
+    auto* water = tub->AddComponent<eng::BoxCollider>();
+    water->SetSize({0.8f, 1.0f, 1.0f});
+    water->SetIsTrigger(true);
+    auto* tubCounter = tub->AddComponent<Counter>();
+    eng::Object* drop = scene.CreateObject("drop");
+    drop->GetTransform().SetLocalPosition({0.5f, 3.15f, 0.0f});
+    auto* bubble = drop->AddComponent<eng::SphereCollider>();
+    bubble->SetRadius(0.35f);
+    bubble->SetIsTrigger(true);
+    auto* dropCounter = drop->AddComponent<Counter>();
+    scene.CreateObject("dipper")->AddComponent<Dipper>()->mesh = &mesh->GetObject();
+    for (int i = 0; i < 120; ++i) scene.RunFrame(1.0f / 60.0f);
+
+    long counted = 0;
+    {
+        dye::testing::AllocationCounter allocations;
+        for (int i = 0; i < 300; ++i) scene.RunFrame(1.0f / 60.0f);
+        counted = allocations.Count();
+    }
+    EXPECT_EQ(counted, 0);
+    EXPECT_GE(tubCounter->enters, 20);
+    EXPECT_GE(tubCounter->exits, 20);
+    EXPECT_GE(dropCounter->enters, 20);
+    EXPECT_GE(dropCounter->exits, 20);
+}
+
 }  // namespace
 }  // namespace physics_test
