@@ -25,6 +25,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "game/scene/game_hud.h"
+#include "game/ui/signed_distance.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
@@ -43,8 +44,6 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The tray is a little see-through so the table still shows under it.
 constexpr glm::vec4 kTrayColor{0.99f, 0.93f, 0.84f, 0.94f};
 constexpr eng::ShapeSprites::Shadow kPlateShadow{9.0f, {0.0f, -5.0f}, 0.22f};
-
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
 // Paints a white shape of `size` pixels whose straight colour and coverage colour(p) gives at
 // p (pixels from the lower-left corner); images tint it.
@@ -69,22 +68,6 @@ std::shared_ptr<eng::Sprite> PaintSprite(glm::vec2 size, Colour colour) {
                                          eng::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
 }
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-float Triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    const glm::vec2 corners[3] = {a, b, c};
-    float distance = 1e9f;
-    int inside = 0;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec2 edge = corners[(i + 1) % 3] - corners[i];
-        const glm::vec2 w = p - corners[i];
-        const float h = std::clamp(glm::dot(w, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-        distance = std::min(distance, glm::length(w - edge * h));
-        inside += Cross(edge, w) > 0.0f ? 1 : -1;
-    }
-    return std::abs(inside) == 3 ? -distance : distance;
-}
-
 // A drop of dye, tip up: a disc with a cone on it whose sides touch the disc. The body is shaded
 // towards its lower right and lit at its upper left, so a tint reads as liquid.
 std::shared_ptr<eng::Sprite> DropSprite(float height) {
@@ -99,11 +82,11 @@ std::shared_ptr<eng::Sprite> DropSprite(float height) {
     const glm::vec2 right(centre.x + across, centre.y + along);
     const glm::vec2 light = centre + glm::vec2(-radius * 0.35f, radius * 0.4f);
     return PaintSprite({width, height}, [=](glm::vec2 p) {
-        const float distance = std::min(glm::length(p - centre) - radius, Triangle(p, tip, left, right));
+        const float distance = std::min(glm::length(p - centre) - radius, SignedDistance::Triangle(p, tip, left, right));
         const float shade = std::clamp(glm::length(p - light) / (radius * 1.9f), 0.0f, 1.0f);
-        const float glint = Cover(glm::length(p - light) - radius * 0.2f);
+        const float glint = SignedDistance::Cover(glm::length(p - light) - radius * 0.2f);
         const float value = std::clamp(1.0f - 0.3f * shade + 0.15f * glint, 0.0f, 1.0f);
-        return glm::vec4(value, value, value, Cover(distance));
+        return glm::vec4(value, value, value, SignedDistance::Cover(distance));
     });
 }
 
@@ -112,7 +95,7 @@ std::shared_ptr<eng::Sprite> RingSprite(float diameter, float thickness) {
     const glm::vec2 centre(diameter * 0.5f);
     return PaintSprite(glm::vec2(diameter), [=](glm::vec2 p) {
         const float distance = std::abs(glm::length(p - centre) - middle) - thickness * 0.5f;
-        return glm::vec4(1.0f, 1.0f, 1.0f, Cover(distance));
+        return glm::vec4(1.0f, 1.0f, 1.0f, SignedDistance::Cover(distance));
     });
 }
 

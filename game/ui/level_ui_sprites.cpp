@@ -1,3 +1,4 @@
+#include "game/ui/signed_distance.h"
 #include "game/ui/level_ui_sprites.h"
 
 #include <algorithm>
@@ -30,8 +31,6 @@ struct Shadow {
     float opacity;
 };
 
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
@@ -49,24 +48,6 @@ float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {
 float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
     const glm::vec2 q = glm::abs(p - centre) - (half - glm::vec2(radius));
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// Signed distance to the triangle abc.
-float Triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    const glm::vec2 corners[3] = {a, b, c};
-    float distance = 1e9f;
-    int inside = 0;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec2 from = corners[i];
-        const glm::vec2 edge = corners[(i + 1) % 3] - from;
-        const glm::vec2 w = p - from;
-        const float h = std::clamp(glm::dot(w, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
-        distance = std::min(distance, glm::length(w - edge * h));
-        inside += Cross(edge, w) > 0.0f ? 1 : -1;
-    }
-    return std::abs(inside) == 3 ? -distance : distance;
 }
 
 // Paints a shape of `size` pixels with a shadow margin round it; colour(p) gives the shape's
@@ -114,12 +95,12 @@ std::shared_ptr<eng::Sprite> RoundButton(float diameter, glm::vec4 fill, Glyph g
     return Paint(
         glm::vec2(diameter), ButtonShadow(diameter),
         [=](glm::vec2 p) {
-            const float inside = Cover(disc(p));
+            const float inside = SignedDistance::Cover(disc(p));
             // A lighter rim on top gives the disc a little body.
-            const float rim = Cover(Circle(p, glm::vec2(radius, radius * 0.94f), radius * 0.95f));
+            const float rim = SignedDistance::Cover(Circle(p, glm::vec2(radius, radius * 0.94f), radius * 0.95f));
             const glm::vec3 deep = glm::vec3(fill) * 0.82f;
             glm::vec3 color = glm::mix(deep, glm::vec3(fill), rim);
-            color = glm::mix(color, kWhite, Cover(glyph(p / diameter) * diameter));
+            color = glm::mix(color, kWhite, SignedDistance::Cover(glyph(p / diameter) * diameter));
             return glm::vec4(color, inside);
         },
         disc);
@@ -158,7 +139,7 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::ResetButton(float diameter) {
         const glm::vec2 normal = at(40.0f);
         const glm::vec2 tangent(-normal.y, normal.x);
         const glm::vec2 end = glm::vec2(0.5f) + normal * kRadius;
-        const float head = Triangle(q, end + tangent * 0.12f, end - tangent * 0.03f + normal * 0.12f,
+        const float head = SignedDistance::Triangle(q, end + tangent * 0.12f, end - tangent * 0.03f + normal * 0.12f,
                                     end - tangent * 0.03f - normal * 0.12f);
         return std::min(arc, head);
     });
@@ -188,19 +169,19 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::Hand(float height) {
             const float all = shape(p);
             const float hand = std::min(fist(p), finger(p));
             // The finger stands in front of the fist, outlined on its own.
-            glm::vec3 color = glm::mix(ink, kSkin, Cover(fist(p) + outline));
-            color = glm::mix(color, ink, Cover(finger(p)));
-            color = glm::mix(color, kSkin, Cover(finger(p) + outline));
+            glm::vec3 color = glm::mix(ink, kSkin, SignedDistance::Cover(fist(p) + outline));
+            color = glm::mix(color, ink, SignedDistance::Cover(finger(p)));
+            color = glm::mix(color, kSkin, SignedDistance::Cover(finger(p) + outline));
             // Creases between the folded fingers.
             const glm::vec2 q = p / h;
             for (const float x : {0.5f, 0.585f}) {
                 const float crease = Capsule(q, {x, 0.42f}, {x, 0.5f}, 0.0f) * h - outline * 0.35f;
-                if (hand < -outline && q.x > 0.4f) color = glm::mix(color, ink, Cover(crease) * 0.8f);
+                if (hand < -outline && q.x > 0.4f) color = glm::mix(color, ink, SignedDistance::Cover(crease) * 0.8f);
             }
             const float sleeve = cuff(p);
-            color = glm::mix(color, ink, Cover(sleeve));
-            color = glm::mix(color, glm::vec3(UiTheme::kOrange), Cover(sleeve + outline));
-            return glm::vec4(color, Cover(all));
+            color = glm::mix(color, ink, SignedDistance::Cover(sleeve));
+            color = glm::mix(color, glm::vec3(UiTheme::kOrange), SignedDistance::Cover(sleeve + outline));
+            return glm::vec4(color, SignedDistance::Cover(all));
         },
         shape);
 }
@@ -212,7 +193,7 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::TapRing(float diameter) {
     };
     return Paint(
         glm::vec2(diameter), Shadow{radius * 0.1f, {0.0f, -radius * 0.04f}, 0.18f},
-        [ring](glm::vec2 p) { return glm::vec4(kWhite, Cover(ring(p))); }, ring);
+        [ring](glm::vec2 p) { return glm::vec4(kWhite, SignedDistance::Cover(ring(p))); }, ring);
 }
 
 }  // namespace dye

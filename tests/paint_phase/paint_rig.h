@@ -57,14 +57,14 @@ inline std::filesystem::path SourceDir() {
     return source;
 }
 
-struct DyeSpec {
+struct DyeEntry {
     const char* id;
     glm::vec4 color;
 };
 
 // The dyes of the rig's catalogue, in catalogue order.
-inline const std::vector<DyeSpec>& Dyes() {
-    static const std::vector<DyeSpec> dyes = {
+inline const std::vector<DyeEntry>& Dyes() {
+    static const std::vector<DyeEntry> dyes = {
         {"red", {0.91f, 0.22f, 0.27f, 1.0f}},   {"orange", {1.0f, 0.55f, 0.15f, 1.0f}},
         {"yellow", {1.0f, 0.84f, 0.2f, 1.0f}},  {"green", {0.3f, 0.75f, 0.35f, 1.0f}},
         {"blue", {0.2f, 0.45f, 0.9f, 1.0f}},    {"purple", {0.56f, 0.32f, 0.82f, 1.0f}},
@@ -74,7 +74,7 @@ inline const std::vector<DyeSpec>& Dyes() {
 }
 
 inline glm::vec4 ColorOf(const std::string& id) {
-    for (const DyeSpec& dye : Dyes()) {
+    for (const DyeEntry& dye : Dyes()) {
         if (id == dye.id) return dye.color;
     }
     ADD_FAILURE() << "no dye " << id;
@@ -216,7 +216,7 @@ private:
     }
 
     void FillCatalogue() {
-        for (const DyeSpec& spec : Dyes()) catalogue_.AddPaint(catalogue_.AddDye(spec.id, ""), spec.color);
+        for (const DyeEntry& entry : Dyes()) catalogue_.AddPaint(catalogue_.AddDye(entry.id, ""), entry.color);
         catalogue_.SetDefaults(catalogue_.AddAquarium("tub_plain", ""), catalogue_.AddBand("band_white", ""),
                                catalogue_.AddBottle("bottle_plain", ""));
     }
