@@ -19,13 +19,17 @@ void LevelControls::Awake() {
     InstantHide();
 }
 
-void LevelControls::OnDestroy() {
+void LevelControls::OnDestroy() { KillSlides(); }
+
+void LevelControls::KillSlides() {
     eng::TweenManager& tweens = GetScene().Tweens();
     tweens.KillTarget(ResetButtonRectTransform.Get());
     tweens.KillTarget(ConfirmButtonRectTransform.Get());
 }
 
 void LevelControls::InstantHide() {
+    // A slide still running would carry a button back in after a level restart.
+    KillSlides();
     if (ResetButtonRectTransform) ResetButtonRectTransform->AnchoredPosition.x = -ControlsHideDistance;
     if (ConfirmButtonRectTransform) ConfirmButtonRectTransform->AnchoredPosition.x = ControlsHideDistance;
 }

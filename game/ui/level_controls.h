@@ -26,7 +26,7 @@ public:
     eng::Ref<eng::Button> ResetButton;
     eng::Ref<eng::Button> ConfirmButton;
 
-    // Both buttons to their waiting places at once; y is kept.
+    // Both buttons to their waiting places at once, stopping any slide; y is kept.
     void InstantHide();
     // Slides the confirm button in, and the reset button with it when showReset.
     eng::Routine ShowRoutine(bool showReset);
@@ -42,6 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void KillSlides();
     std::shared_ptr<eng::Tween> SlideX(const eng::Ref<eng::RectTransform>& rect, float x, float duration);
     static void SetImageAlpha(const eng::Ref<eng::Button>& button, float alpha);
 

@@ -90,6 +90,15 @@ TEST_F(LevelControlsTest, AHideDuringAShowDoesNotStopTheShowOfTheOtherButton) {
     EXPECT_FLOAT_EQ(ConfirmX(), LevelUiTemplates::kConfirmButtonX);
 }
 
+TEST_F(LevelControlsTest, AnInstantHideDuringAShowKeepsBothButtonsHidden) {
+    controls->StartRoutine(controls->ShowRoutine(true));
+    Frame(3);
+    controls->InstantHide();
+    RunSeconds(controls->ControlsAppearDuration + 0.05f);
+    EXPECT_FLOAT_EQ(ResetX(), -controls->ControlsHideDistance);
+    EXPECT_FLOAT_EQ(ConfirmX(), controls->ControlsHideDistance);
+}
+
 TEST_F(LevelControlsTest, ToggledOffButtonsAreInvisibleInPlaceAndStillClickable) {
     ASSERT_TRUE(RunToEnd(controls->ShowRoutine(true)));
     controls->ToggleOnOff(false);
