@@ -253,14 +253,21 @@ void GameScene::Build(eng::Scene& scene) {
     // Until the day start and customer phases exist, their stand-ins bring on the models the
     // crafting needs.
     const eng::Ref<LevelController> self(controller_);
-    before[0]->OnStandInEnter.AddListener([self] {
+    const auto loadShirt = [self] {
         if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
-        self->ClearAllGirlModels(nullptr);
         self->LoadNewTShirtModel(*self->CurrentLevel->Model);
-    });
-    before[1]->OnStandInEnter.AddListener([self] {
+    };
+    const auto loadCustomer = [self] {
         if (self) self->LoadNewGirlModel();
+    };
+    before[0]->OnStandInEnter.AddListener([self, loadShirt] {
+        if (self) self->ClearAllGirlModels(nullptr);
+        loadShirt();
     });
+    before[1]->OnStandInEnter.AddListener(loadCustomer);
+    // A VIP level has no day start: its customer comes in, and the outfit she picks is the shirt.
+    vipOnly[0]->OnStandInEnter.AddListener(loadCustomer);
+    vipOnly[1]->OnStandInEnter.AddListener(loadShirt);
 
     // The development menu that jumps to any level; closed in play.
     auto* menu = scene.Instantiate(LevelUiTemplates::MakeLevelSelect(theme_), root);

@@ -99,6 +99,29 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
         << "the bot restarts its first painting once, and the wash offers an ad on entry";
 }
 
+TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
+    // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
+    const auto dir = FreshDirectory("autoplay-vip");
+    auto arguments = WithAutoplay(BaseArguments(dir, 3150));
+    arguments.insert(arguments.end(), {"--level", "3"});
+    const auto run = RunGame(arguments, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    std::vector<std::string> setups;
+    for (const auto& line : run.trace) {
+        if (line["event"] == "level_setup") {
+            setups.push_back(std::to_string(line["level"].get<int>()) + (line["vip"].get<bool>() ? " vip" : ""));
+        }
+    }
+    ASSERT_EQ(setups, (std::vector<std::string>{"3", "3 vip", "4"})) << run.traceText;
+    const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
+    const auto vip = std::find(entered.begin(), entered.end(), "VipCustomerPhase");
+    ASSERT_NE(vip, entered.end());
+    EXPECT_EQ(std::vector<std::string>(vip, vip + 9),
+              (std::vector<std::string>{"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase", "TieRubberBandsPhase",
+                                        "PaintPhase", "WashPhase", "UnfoldPhase", "VipRewardsPhase", "DayStartPhase"}));
+}
+
 TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
     const auto dir = FreshDirectory("resume");
     ASSERT_EQ(RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir).exitCode, 0);
