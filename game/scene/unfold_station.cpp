@@ -102,8 +102,9 @@ UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Obj
     phase->Tutorial = context.tutorial;
     phase->EndLevelConfetti = confetti;
     phase->HapticPlay = haptic("TapHaptic", HapticType::LightImpact);
-    phase->UntyingSound = sound("UntyingSound", "unfold");
-    phase->UnwrapingSound = sound("UnwrapingSound", "fold");
+    // The bands let go with a snap; the shirt opens on the rising chime.
+    phase->UntyingSound = sound("UntyingSound", "band_snap");
+    phase->UnwrapingSound = sound("UnwrapingSound", "unfold");
     phase->ConfettiSound = sound("ConfettiSound", "confetti");
     phase->ConfettiHaptic = haptic("ConfettiHaptic", HapticType::Success);
     phase->ConfettiSecondSound = sound("ConfettiSecondSound", "confetti");
