@@ -113,18 +113,16 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       audio_(eng::AudioDevice::Open({options.silent ? "dummy" : "", 32})),
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
-      models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), eng::Shader::Load(shaderDir_ / "standard.glsl")),
-      bottles_(eng::Shader::Load(shaderDir_ / "standard.glsl"), eng::Shader::Load(shaderDir_ / "liquid.glsl")),
-      tubs_(eng::Shader::Load(shaderDir_ / "standard.glsl"), eng::Shader::Load(shaderDir_ / "water.glsl")),
+      standardShader_(eng::Shader::Load(shaderDir_ / "standard.glsl")),
+      models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), standardShader_),
+      bottles_(standardShader_, eng::Shader::Load(shaderDir_ / "liquid.glsl")),
+      tubs_(standardShader_, eng::Shader::Load(shaderDir_ / "water.glsl")),
       catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
       resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
       dataDir_(options.dataDir),
-      startLevel_(options.startLevel),
       sdk_(scene.GetTrace()),
-      theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})),
-      graphics_(options.graphics),
-      quality_(options.quality) {
+      theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})) {
     catalogue_.SetBottleModels(
         [this](eng::Scene& scene, const BottleInventoryItem& item) { return bottles_.Build(scene, item); });
     catalogue_.SetTubModels(
@@ -141,7 +139,7 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
     });
     sdk_.SetCoreInitialized(true);
     sdk_.SetRewardAdReady(options.adFill == "ready");
-    Build(scene);
+    Build(scene, options);
     renderer_ = options.renderer;
     if (renderer_) AddRenderPasses(scene);
 }
@@ -162,7 +160,7 @@ GameScene::~GameScene() {
     if (controller_) controller_->GetScene().DestroyAll();
 }
 
-void GameScene::Build(eng::Scene& scene) {
+void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     eng::Scene::BuildScope scope(scene);
     eng::Object* root = scene.CreateObject("Game");
 
@@ -183,7 +181,7 @@ void GameScene::Build(eng::Scene& scene) {
     cameraObject->AddComponent<MainCameraZoomable>();
 
     camera->ClearColor = kBackdrop;
-    WorkMat* workMat = WorkshopSet::Build(scene, root, shaderDir_).workMat;
+    WorkMat* workMat = WorkshopSet::Build(scene, root, standardShader_).workMat;
 
     eng::Object* shirtHolder = scene.CreateObject("TShirtHolder", root);
     shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
@@ -213,31 +211,29 @@ void GameScene::Build(eng::Scene& scene) {
     controller.TShirtJumpHaptic = jumpHaptic;
     TieDyeInventory* inventory = BuildInventory(scene, root);
     controller.ProgressStore = inventory;
-    controller.StartLevel = startLevel_;
+    controller.StartLevel = options.startLevel;
     controller.Sdk = &sdk_;
     controller.ConfirmationPopup = popup;
 
     const WorkshopContext workshop{scene,    root,       controllerObject, theme_,        sounds_, shaderDir_,
                                    controller_, inventory, tutorial,        levelControls, &sdk_};
     const FluidQuality::Tier tier =
-        FluidQuality::Choose(quality_, graphics_ ? eng::GpuContext::RendererName() : std::string_view());
-    FluidPaintTool* paintTool = PaintToolRig::Build(workshop, graphics_, tier).tool;
+        FluidQuality::Choose(options.quality, options.graphics ? eng::GpuContext::RendererName() : std::string_view());
+    FluidPaintTool* paintTool = PaintToolRig::Build(workshop, options.graphics, tier).tool;
     controller.FluidPaintTool = paintTool;
 
     // The phases are built in the order they are played, so their objects list in that order.
     std::vector<PlaceholderPhase*> before;
     for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
-    WashPhase* washPhase = nullptr;
-    const std::vector<LevelPhase*> crafting = {
-        FoldStation::Build(workshop),
-        BandStation::Build(workshop, *shirtHolder),
-        PaintStation::Build(workshop, paintTool).phase,
-        washPhase = WashStation::Build(workshop, *shirtHolder),
-        UnfoldStation::Build(workshop, *shirtHolder),
-    };
+    FoldPhase* fold = FoldStation::Build(workshop);
+    TieRubberBandsPhase* bands = BandStation::Build(workshop, *shirtHolder);
+    PaintPhase* paint = PaintStation::Build(workshop, paintTool).phase;
+    WashPhase* wash = WashStation::Build(workshop, *shirtHolder);
+    UnfoldPhase* unfold = UnfoldStation::Build(workshop, *shirtHolder);
+    const std::vector<LevelPhase*> crafting = {fold, bands, paint, wash, unfold};
     // The mat is the lid of the sink the tub is set into.
     workMat->LevelController = controller_;
-    workMat->WashPhase = washPhase;
+    workMat->WashPhase = wash;
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     std::vector<PlaceholderPhase*> vipOnly;

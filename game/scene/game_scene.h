@@ -21,6 +21,7 @@
 namespace eng {
 class CanvasRenderer;
 class Graphics;
+class Shader;
 class Object;
 class ParticleRenderer;
 class Renderer;
@@ -69,7 +70,7 @@ public:
     LevelSeries& Series() { return series_; }
 
 private:
-    void Build(eng::Scene& scene);
+    void Build(eng::Scene& scene, const GameSceneOptions& options);
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
     TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
     void AddRenderPasses(eng::Scene& scene);
@@ -78,6 +79,8 @@ private:
     std::shared_ptr<eng::AudioDevice> audio_;
     eng::AudioClipLibrary sounds_;
     std::filesystem::path shaderDir_;
+    // The lit shader of the set, the bottles, the tubs and the customers: built once.
+    std::shared_ptr<eng::Shader> standardShader_;
     InMemoryLevelContentResolver models_;
     BottleModels bottles_;
     TubModels tubs_;
@@ -85,11 +88,8 @@ private:
     CatalogueLevelContentResolver resolver_;
     LevelSeries series_;
     std::filesystem::path dataDir_;
-    std::optional<int> startLevel_;
     InMemorySdkFacade sdk_;
     std::shared_ptr<UiTheme> theme_;
-    std::shared_ptr<eng::Graphics> graphics_;
-    std::optional<FluidQuality::Tier> quality_;
     eng::Renderer* renderer_ = nullptr;
     std::unique_ptr<eng::ParticleRenderer> particlePass_;
     std::unique_ptr<eng::CanvasRenderer> canvasPass_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/vec4.hpp>
 
@@ -68,8 +69,8 @@ void AddFrame(Props& props, const std::string& name, eng::Object* parent, glm::v
 
 }  // namespace
 
-WorkshopSet::Parts WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, const std::filesystem::path& shaderDir) {
-    Props props(scene, eng::Shader::Load(shaderDir / "standard.glsl"));
+WorkshopSet::Parts WorkshopSet::Build(eng::Scene& scene, eng::Object* parent, std::shared_ptr<eng::Shader> standardShader) {
+    Props props(scene, std::move(standardShader));
     eng::Object* set = scene.CreateObject("WorkshopSet", parent);
 
     // A warm window light from the upper left, with a generous fill so nothing goes muddy.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 
 namespace eng {
 class Object;
 class Scene;
+class Shader;
 }  // namespace eng
 
 namespace dye {
@@ -27,7 +28,8 @@ public:
         WorkMat* workMat = nullptr;
     };
 
-    static Parts Build(eng::Scene& scene, eng::Object* parent, const std::filesystem::path& shaderDir);
+    // Every prop is drawn with the lit standard shader.
+    static Parts Build(eng::Scene& scene, eng::Object* parent, std::shared_ptr<eng::Shader> standardShader);
 };
 
 }  // namespace dye

@@ -63,7 +63,7 @@ TEST(GpuPaintRowTest, TheDyeRowReadsOverTheWorkshop) {
                               eng::Shader::Load(shaders / "shirt.glsl"),
                               eng::Shader::Load(shaders / "standard.glsl"),
                               [&shaders](eng::Scene& scene, eng::Object* root) {
-                                  WorkshopSet::Build(scene, root, shaders);
+                                  WorkshopSet::Build(scene, root, eng::Shader::Load(shaders / "standard.glsl"));
                               }};
     PaintRig rig(std::move(options));
     rig.EnterPaint();

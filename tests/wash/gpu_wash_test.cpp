@@ -168,7 +168,7 @@ protected:
             inventory->UseCatalogue(catalogue, &wardrobe.Collection());
             inventory->SetSelectedAquarium(catalogue.FindItem(tubId));
 
-            const WorkshopSet::Parts set = WorkshopSet::Build(scene, root, Shaders());
+            const WorkshopSet::Parts set = WorkshopSet::Build(scene, root, eng::Shader::Load(Shaders() / "standard.glsl"));
             mat = set.workMat;
 
             shirtHolder = scene.CreateObject("TShirtHolder", root);
