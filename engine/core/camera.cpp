@@ -14,9 +14,19 @@ void Camera::OnDisable() { GetScene().Service<EnabledSet<Camera>>().Remove(this)
 
 float Camera::Aspect() const {
     if (aspectOverride_ > 0.0f) return aspectOverride_;
-    if (Target) return static_cast<float>(Target->Width()) / static_cast<float>(Target->Height());
-    const glm::vec2 size = GetObject().GetScene().GetInput().ScreenSize();
+    const glm::vec2 size = ViewportSize();
     return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+glm::vec2 Camera::ViewportSize() const {
+    if (Target) return {static_cast<float>(Target->Width()), static_cast<float>(Target->Height())};
+    return GetObject().GetScene().GetInput().ScreenSize();
+}
+
+std::optional<glm::vec2> Camera::WorldToScreenPoint(glm::vec3 world) const {
+    const glm::vec4 clip = ProjectionMatrix() * ViewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return std::nullopt;
+    return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * ViewportSize();
 }
 
 glm::mat4 Camera::ViewMatrix() const {

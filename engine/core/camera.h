@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
@@ -39,6 +42,12 @@ public:
 
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
+
+    // Pixels of what it renders into: the target, or the screen.
+    glm::vec2 ViewportSize() const;
+    // Where a world point shows, in pixels from the viewport's lower-left corner; nothing for a
+    // point behind the camera.
+    std::optional<glm::vec2> WorldToScreenPoint(glm::vec3 world) const;
 
     // The first active camera tagged as the main camera.
     static Camera* Main(Scene& scene);

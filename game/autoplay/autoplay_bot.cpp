@@ -244,12 +244,9 @@ std::optional<glm::vec2> AutoplayBot::FingerFor(glm::vec3 target, glm::vec2 scre
 }
 
 std::optional<glm::vec2> AutoplayBot::ToScreen(glm::vec3 world) const {
-    eng::Camera* camera = eng::Camera::Main(scene_);
+    const eng::Camera* camera = eng::Camera::Main(scene_);
     if (!camera) return std::nullopt;
-    const glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(world, 1.0f);
-    if (clip.w <= 0.0f) return std::nullopt;
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return (ndc * 0.5f + 0.5f) * scene_.GetInput().ScreenSize();
+    return camera->WorldToScreenPoint(world);
 }
 
 }  // namespace dye

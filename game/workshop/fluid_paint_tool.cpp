@@ -348,12 +348,11 @@ void FluidPaintTool::PlacePointer() {
     const eng::Camera* camera = Camera.Get();
     const eng::Canvas* canvas = PaintPointerCanvas.Get();
     if (!ring || !camera || !canvas) return;
-    const glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(pointerPosition_, 1.0f);
-    if (clip.w <= 0.0f) return;
+    const std::optional<glm::vec2> point = camera->WorldToScreenPoint(pointerPosition_);
+    if (!point) return;
     const glm::vec2 screen = GetScene().GetInput().ScreenSize();
-    const glm::vec2 point = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
     // The ring is anchored at the middle of the canvas, which covers the screen.
-    ring->AnchoredPosition = (point - screen * 0.5f) / std::max(canvas->ScaleFactor(), 1e-6f);
+    ring->AnchoredPosition = (*point - screen * 0.5f) / std::max(canvas->ScaleFactor(), 1e-6f);
 }
 
 void FluidPaintTool::FadePointer(float alpha) {

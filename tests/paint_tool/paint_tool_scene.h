@@ -180,9 +180,7 @@ public:
         const float plane = (view.Position() + tool->DistanceFromCamera * view.Forward()).y;
         const glm::vec3 bottle(table.x - offset.x, plane, table.y - offset.z);
         const glm::vec2 screen = scene.GetInput().ScreenSize();
-        const glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(bottle, 1.0f);
-        const glm::vec2 point = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
-        return point - placement.FingerOffset * screen;
+        return *camera->WorldToScreenPoint(bottle) - placement.FingerOffset * screen;
     }
 
     eng::Scene scene{3};
