@@ -23,6 +23,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/content/shirt_wardrobe.h"
 #include "game/level/level_controller.h"
+#include "game/scene/station_feedback.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_views.h"
 #include "game/services/sound_play.h"
@@ -73,12 +74,6 @@ std::shared_ptr<const eng::AnimatorController> ToolAnimation() {
     controller->AddTransition(eng::AnimatorController::kAnyState, wobble, {{"Wobble"}});
     controller->AddTransition(wobble, idle, {}, 1.0f);
     return controller;
-}
-
-eng::Ref<SoundPlay> AddSound(const WorkshopContext& context, eng::Object* parent, const char* name, const char* clip) {
-    auto* sound = context.scene.CreateObject(name, parent)->AddComponent<SoundPlay>();
-    sound->SoundData.Clip = context.sounds.Get(clip);
-    return sound;
 }
 
 }  // namespace
@@ -133,9 +128,9 @@ PaintToolRig::Parts PaintToolRig::Build(const WorkshopContext& context, std::sha
     tool->PaintPointerOffset = {0.0f, kDripPlaneHeight - kBottleHeight, 0.0f};
     tool->PaintPointerTransitionDuration = kPaintPointerTransitionDuration;
     tool->PaintDripDelay = kPaintDripDelay;
-    tool->PaintStartSound = AddSound(context, toolObject, "PaintStartSound", "squeeze");
-    tool->PaintContinuousSound = AddSound(context, toolObject, "PaintContinuousSound", "squeeze");
-    tool->PaintStopSound = AddSound(context, toolObject, "PaintStopSound", "tap");
+    tool->PaintStartSound = StationFeedback::AddSound(context, toolObject, "PaintStartSound", "squeeze");
+    tool->PaintContinuousSound = StationFeedback::AddSound(context, toolObject, "PaintContinuousSound", "squeeze");
+    tool->PaintStopSound = StationFeedback::AddSound(context, toolObject, "PaintStopSound", "tap");
 
     // The pointer: a faint disc with a filling ring and a dot where the drops fall.
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "PaintPointerCanvas", kPointerSortOrder, toolObject);

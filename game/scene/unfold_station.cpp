@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
 #include "game/scene/game_hud.h"
+#include "game/scene/station_feedback.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_views.h"
 #include "game/services/haptic_play.h"
@@ -87,14 +88,10 @@ UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Obj
 
     eng::Object* feedback = scene.CreateObject("Feedback", object);
     auto sound = [&](const char* objectName, const char* clip) {
-        auto* play = scene.CreateObject(objectName, feedback)->AddComponent<SoundPlay>();
-        play->SoundData.Clip = context.sounds.Get(clip);
-        return play;
+        return StationFeedback::AddSound(context, feedback, objectName, clip);
     };
     auto haptic = [&](const char* objectName, HapticType type) {
-        auto* play = scene.CreateObject(objectName, feedback)->AddComponent<HapticPlay>();
-        play->Haptic = type;
-        return play;
+        return StationFeedback::AddHaptic(context, feedback, objectName, type);
     };
 
     auto* phase = object->AddComponent<UnfoldPhase>();

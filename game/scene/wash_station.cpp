@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "game/scene/game_hud.h"
+#include "game/scene/station_feedback.h"
 #include "game/scene/workshop_context.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
@@ -22,17 +23,6 @@
 #include "game/workshop/wash_phase.h"
 
 namespace dye {
-
-namespace {
-
-SoundPlay* AddSound(const WorkshopContext& context, eng::Object* parent, const char* name, float volume = 1.0f) {
-    auto* sound = context.scene.CreateObject(name, parent)->AddComponent<SoundPlay>();
-    sound->SoundData.Clip = context.sounds.Get(name);
-    sound->SoundData.Volume = volume;
-    return sound;
-}
-
-}  // namespace
 
 ZoomData WashStation::View() { return ZoomData(0.0f, 7.65f, -4.13f, 62.0f, 0.0f, 0.0f, 48.0f); }
 
@@ -73,9 +63,9 @@ WashPhase* WashStation::Build(const WorkshopContext& context, eng::Object& shirt
     phase->AquariumHolder = aquariumHolder;
     phase->Tutorial = context.tutorial;
     phase->HapticPlay = haptic;
-    phase->SplashSound = AddSound(context, feedback, "splash");
-    phase->WavesSound = AddSound(context, feedback, "bubbles", kWavesVolume);
-    phase->DripSound = AddSound(context, feedback, "wash");
+    phase->SplashSound = StationFeedback::AddSound(context, feedback, "splash", "splash");
+    phase->WavesSound = StationFeedback::AddSound(context, feedback, "bubbles", "bubbles", kWavesVolume);
+    phase->DripSound = StationFeedback::AddSound(context, feedback, "wash", "wash");
     return phase;
 }
 
