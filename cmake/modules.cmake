@@ -1,10 +1,16 @@
-# dye_module(<target> [DEPS <libs>...]): a static library from the .cpp files of the calling folder.
+# Engine libraries publish an include root that holds the engine alone, so that nothing built on
+# them sees the game's folders through them.
+set(DYE_ENGINE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/engine)
+file(MAKE_DIRECTORY ${DYE_ENGINE_INCLUDE_ROOT})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/engine ${DYE_ENGINE_INCLUDE_ROOT}/engine SYMBOLIC)
+
+# dye_module(<target> [DEPS <libs>...]): an engine library from the .cpp files of the calling folder.
 function(dye_module target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND sources ${ARG_SOURCES})
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${DYE_ENGINE_INCLUDE_ROOT}>)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 

@@ -16,9 +16,9 @@
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_script.h"
 #include "game/autoplay/autoplay_bot.h"
-#include "game/content/tie_patterns.h"
-#include "game/level/level_content_error.h"
+#include "game/content/level_content_error.h"
 #include "game/level/level_controller.h"
+#include "game/models/tie_patterns.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/fluid_quality.h"
 

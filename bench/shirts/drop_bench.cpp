@@ -16,8 +16,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/content/fold_deformer.h"
-#include "game/content/shirt_wardrobe.h"
 #include "game/content/tie_fold.h"
+#include "game/models/shirt_wardrobe.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/t_shirt_controller.h"
 

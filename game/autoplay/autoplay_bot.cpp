@@ -17,15 +17,15 @@
 #include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
+#include "game/phases/tool_selector.h"
 #include "game/ui/level_controls.h"
-#include "game/level/level.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/tool_button.h"
 #include "game/workshop/tool_controller.h"
-#include "game/workshop/tool_selector.h"
 
 namespace dye {
 namespace {

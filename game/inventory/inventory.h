@@ -15,7 +15,7 @@
 #include "game/inventory/initial_inventory.h"
 #include "game/inventory/int_event.h"
 #include "game/inventory/string_event.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace eng {
 class PreferenceStore;

@@ -46,11 +46,6 @@ BottleInventoryItem& ItemCatalogue::AddBottle(std::string id, std::string icon) 
     BottleInventoryItem& bottle = AddItem(std::move(id), std::move(icon), bottles_);
     auto tool = std::make_unique<ToolTemplate>();
     tool->BottleInventoryItem = &bottle;
-    tool->Build = [item = &bottle](eng::Scene& scene) {
-        auto* controller = scene.CreateObject("Bottle " + item->UniqueId)->AddComponent<ToolController>();
-        controller->BottleInventoryItem = item;
-        return controller;
-    };
     tools_.Tools.push_back(tool.get());
     toolRecords_.push_back(std::move(tool));
     return bottle;
@@ -60,11 +55,6 @@ AquariumInventoryItem& ItemCatalogue::AddAquarium(std::string id, std::string ic
     AquariumInventoryItem& aquarium = AddItem(std::move(id), std::move(icon), aquariums_);
     auto tub = std::make_unique<AquariumTemplate>();
     tub->AquariumInventoryItem = &aquarium;
-    tub->Build = [item = &aquarium](eng::Scene& scene) {
-        auto* controller = scene.CreateObject("Tub " + item->UniqueId)->AddComponent<AquariumController>();
-        controller->AquariumInventoryItem = item;
-        return controller;
-    };
     aquariumModels_.Aquariums.push_back(tub.get());
     aquariumRecords_.push_back(std::move(tub));
     return aquarium;

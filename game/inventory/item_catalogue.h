@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "game/inventory/aquarium_collection.h"
 #include "game/inventory/aquarium_inventory_item.h"
+#include "game/inventory/band_color_data_collection.h"
 #include "game/inventory/band_inventory_item.h"
 #include "game/inventory/bottle_inventory_item.h"
 #include "game/inventory/dye_inventory_item.h"
 #include "game/inventory/initial_inventory.h"
 #include "game/inventory/outfit_inventory_item.h"
+#include "game/inventory/paint_tool_data_collection.h"
 #include "game/inventory/tie_inventory_item.h"
-#include "game/workshop/aquarium_collection.h"
-#include "game/workshop/band_color_data_collection.h"
-#include "game/workshop/paint_tool_data_collection.h"
-#include "game/workshop/tool_collection.h"
+#include "game/inventory/tool_collection.h"
 
 namespace dye {
 
@@ -79,8 +79,8 @@ public:
     void SetDefaults(const AquariumInventoryItem& aquarium, const BandInventoryItem& bands,
                      const BottleInventoryItem& bottle);
 
-    // The models that bottle and tub items show. Without them a model is a bare root carrying only
-    // its item, which is what logic tests need.
+    // The models that bottle and tub items show; until they are set, the templates build nothing.
+    // The workshop's BareModels make bare roots carrying only their item, for logic tests.
     using BottleModelBuilder = std::function<ToolController*(eng::Scene&, const BottleInventoryItem&)>;
     using TubModelBuilder = std::function<AquariumController*(eng::Scene&, const AquariumInventoryItem&)>;
     void SetBottleModels(BottleModelBuilder build);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/level_content_error.h"
+#include "game/content/level_content_error.h"
 
 namespace dye {
 

@@ -16,7 +16,9 @@ void UnlockEach(TieDyeInventory& inventory, const InventoryItemCollection<Item>*
 
 }  // namespace
 
-TieDyeInventory* TieDyeInventory::TieInstance() { return dynamic_cast<TieDyeInventory*>(Inventory::Instance()); }
+TieDyeInventory* TieDyeInventory::TieInstance(eng::Scene& scene) {
+    return dynamic_cast<TieDyeInventory*>(Inventory::Instance(scene));
+}
 
 void TieDyeInventory::UseCatalogue(const ItemCatalogue& catalogue, const dye::TShirtCollection* shirts) {
     InitialInventory = &catalogue.GetInitialInventory();

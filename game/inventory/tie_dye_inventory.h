@@ -4,18 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "game/inventory/aquarium_collection.h"
 #include "game/inventory/aquarium_inventory_item.h"
+#include "game/inventory/band_color_data_collection.h"
 #include "game/inventory/band_inventory_item.h"
 #include "game/inventory/bottle_inventory_item.h"
 #include "game/inventory/dye_inventory_item.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/outfit_inventory_item.h"
+#include "game/inventory/paint_tool_data_collection.h"
+#include "game/inventory/t_shirt_collection.h"
 #include "game/inventory/tie_inventory_item.h"
-#include "game/workshop/aquarium_collection.h"
-#include "game/workshop/band_color_data_collection.h"
-#include "game/workshop/paint_tool_data_collection.h"
-#include "game/workshop/t_shirt_collection.h"
-#include "game/workshop/tool_collection.h"
+#include "game/inventory/tool_collection.h"
 
 namespace dye {
 
@@ -47,7 +47,7 @@ public:
     const BottleInventoryItem* DefaultBottle = nullptr;
 
     // Null when there is no inventory in the scene or it is not this game's.
-    static TieDyeInventory* TieInstance();
+    static TieDyeInventory* TieInstance(eng::Scene& scene);
 
     // Points every catalogue field above at the catalogue's lists (the initial inventory too);
     // the shirt models come from their own owner.

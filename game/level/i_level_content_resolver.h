@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/core/scene.h"
+#include "game/inventory/t_shirt_template.h"
 #include "game/level/girl_controller.h"
-#include "game/workshop/t_shirt_template.h"
 
 namespace dye {
 

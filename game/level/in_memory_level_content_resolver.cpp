@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/object.h"
-#include "game/content/shirt_wardrobe.h"
+#include "game/models/shirt_wardrobe.h"
 
 namespace dye {
 

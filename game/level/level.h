@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "game/inventory/t_shirt_template.h"
 #include "game/level/girl_controller.h"
-#include "game/workshop/t_shirt_template.h"
 
 namespace dye {
 

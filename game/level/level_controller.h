@@ -13,7 +13,9 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_runner.h"
 #include "game/inventory/i_level_progress_store.h"
+#include "game/inventory/t_shirt_template.h"
 #include "game/level/girl_controller.h"
+#include "game/level/i_level_host.h"
 #include "game/level/level.h"
 #include "game/level/level_day.h"
 #include "game/level/level_phase.h"
@@ -21,14 +23,13 @@
 #include "game/level/level_series.h"
 #include "game/services/haptic_play.h"
 #include "game/services/i_sdk_facade.h"
+#include "game/services/scene_singleton.h"
 #include "game/services/sound_play.h"
 #include "game/ui/i_confirmation_popup.h"
-#include "game/ui/scene_singleton.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/fluid_paint_tool_intensity_override.h"
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/t_shirt_size_override.h"
-#include "game/workshop/t_shirt_template.h"
 #include "game/workshop/tool_intensity_data.h"
 
 namespace eng {
@@ -41,7 +42,7 @@ namespace dye {
 // its phases (skipping what skips, sliding each hand-over), and after the last phase stores the
 // level as completed and sets up the next one, or first its VIP variant. Every phase object must
 // be an active descendant of the controller's object when it is created.
-class LevelController : public SceneSingleton<LevelController> {
+class LevelController : public SceneSingleton<LevelController>, public ILevelHost {
 public:
     static constexpr const char* kQuitGameMessage = "Are you sure you want to quit the game?";
     static constexpr const char* kSkipVipLevelMessage =
@@ -101,7 +102,7 @@ public:
 
     // Skips what should be skipped and starts the change to the next phase; after the last
     // phase, goes on to the next level.
-    void TriggerNextPhase(bool restart, bool checkVip);
+    void TriggerNextPhase(bool restart, bool checkVip) override;
     // Stores the current level as completed, then sets up its VIP variant (checkVip, the level
     // announces one and a rewarded video is ready now) or else the next level.
     void LoadNextLevel(bool checkVip);
@@ -111,7 +112,16 @@ public:
     int GetDisplayableCurrentDay();
     int GetCurrentLevelInDayIndex();
     // Null until a phase is current.
-    LevelPhase* GetCurrentPhase() const;
+    LevelPhase* GetCurrentPhase() const override;
+
+    dye::TShirtController* GetTShirtController() const override { return TShirtController.Get(); }
+    eng::Object* GetTShirtHolder() const override { return TShirtHolder.Get(); }
+    glm::vec3 GetStartingTShirtPosition() const override { return StartingTShirtPosition; }
+    const dye::Level* GetCurrentLevel() const override { return CurrentLevel; }
+    dye::ISdkFacade* GetSdk() const override { return Sdk; }
+    float GetPhaseDisappearDuration() const override { return PhaseDisappearDuration; }
+    float GetPhaseDistanceFromOutOfScreen() const override { return PhaseDistanceFromOutOfScreen; }
+    eng::Event<>& GetOnTShirtInstantiated() override { return OnTShirtInstantiated; }
 
     void WearShirtOnGirl();
     void ShowRateUsPopupIfApplicable();
@@ -119,7 +129,7 @@ public:
     void HandleAndroidBackButton();
 
     // Places the holder back and sizes it for the model, then adds the model; an earlier model stays.
-    void LoadNewTShirtModel(const TShirtTemplate& modelToLoad);
+    void LoadNewTShirtModel(const TShirtTemplate& modelToLoad) override;
     // The level's customer, or its VIP customer in a VIP level; other customers stay.
     void LoadNewGirlModel();
     // Every customer under the girl holder but the given one (none: all), at the end of the frame.

@@ -23,7 +23,7 @@ void LevelPhase::Enable() { GetObject().SetActive(true); }
 
 void LevelPhase::Disable() { GetObject().SetActive(false); }
 
-void LevelPhase::SetLevelController(dye::LevelController* levelController) {
+void LevelPhase::SetLevelController(dye::ILevelHost* levelController) {
     LevelController = levelController;
     OnLevelControllerSet();
 }

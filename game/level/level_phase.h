@@ -16,7 +16,7 @@ class Tween;
 
 namespace dye {
 
-class LevelController;
+class ILevelHost;
 
 // One step of a level. The level controller parks every phase out of view at set-up, skips or
 // enters them in list order, and slides the current one out and the next one in; a phase ends
@@ -53,7 +53,7 @@ public:
     virtual void Enable();
     virtual void Disable();
 
-    void SetLevelController(dye::LevelController* levelController);
+    void SetLevelController(dye::ILevelHost* levelController);
     // Parks the phase at world x = distanceFromOutOfScreen, clears HasEnteredPhase and returns
     // the phase to its state for a new level.
     void Reset(float distanceFromOutOfScreen);
@@ -71,7 +71,8 @@ protected:
     // Whether the pointer is off the UI; without an event system in the scene there is no UI to touch.
     bool IsNotTouchingUI();
 
-    eng::Ref<dye::LevelController> LevelController;
+    // The level this phase belongs to, through what a phase may ask of it.
+    eng::Ref<dye::ILevelHost> LevelController;
 
 private:
     std::shared_ptr<eng::Tween> MoveX(float x, float duration);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "game/level/level_content_error.h"
+#include "game/content/level_content_error.h"
 
 namespace dye {
 

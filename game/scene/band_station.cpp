@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/level_controller.h"
+#include "game/phases/tie_rubber_bands_phase.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/workshop_context.h"
 #include "game/services/haptic_play.h"
@@ -18,7 +19,6 @@
 #include "game/ui/widget_templates.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/rubber_bands_tool.h"
-#include "game/workshop/tie_rubber_bands_phase.h"
 
 namespace dye {
 

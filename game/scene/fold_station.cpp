@@ -5,16 +5,16 @@
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "game/level/level_controller.h"
+#include "game/phases/fold_phase.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/workshop_context.h"
+#include "game/scene/workshop_views.h"
 #include "game/services/sound_play.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
-#include "game/scene/workshop_views.h"
 #include "game/ui/zoomable.h"
-#include "game/workshop/fold_phase.h"
 #include "game/workshop/fold_tool.h"
 
 namespace dye {

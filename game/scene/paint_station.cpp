@@ -24,18 +24,19 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
+#include "game/level/level_controller.h"
+#include "game/phases/paint_phase.h"
+#include "game/phases/tool_selector.h"
 #include "game/scene/game_hud.h"
-#include "game/ui/signed_distance.h"
+#include "game/scene/workshop_views.h"
 #include "game/ui/level_controls.h"
+#include "game/ui/signed_distance.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
-#include "game/scene/workshop_views.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/fluid_paint_tool.h"
-#include "game/workshop/paint_phase.h"
 #include "game/workshop/tool_button.h"
-#include "game/workshop/tool_selector.h"
 
 namespace dye {
 namespace {
@@ -153,6 +154,7 @@ ToolSelector* BuildRow(const WorkshopContext& context, eng::Object& canvas, Flui
     selector->ToolAppearEase = eng::Ease::OutBack;
     selector->ScrollDuration = PaintStation::kScrollDuration;
     selector->PaintTool = paintTool;
+    selector->LevelController = context.levelController;
     selector->ToolsHolder = holder;
     selector->ScrollArea = scroll;
     selector->Controls = context.levelControls;

@@ -9,16 +9,16 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
+#include "game/phases/unfold_phase.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/station_feedback.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_views.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
+#include "game/ui/tutorial.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/zoomable.h"
-#include "game/ui/tutorial.h"
-#include "game/workshop/unfold_phase.h"
 
 namespace dye {
 

@@ -13,8 +13,8 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/primitive_meshes.h"
 #include "engine/gfx/shader.h"
-#include "game/content/tub_models.h"
-#include "game/workshop/work_mat.h"
+#include "game/models/tub_models.h"
+#include "game/phases/work_mat.h"
 
 namespace dye {
 namespace {

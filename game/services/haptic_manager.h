@@ -7,7 +7,7 @@
 #include "game/services/haptic_type.h"
 #include "game/services/haptic_waveform.h"
 #include "game/services/i_haptics_device.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace eng {
 class PreferenceStore;

@@ -5,7 +5,7 @@
 namespace dye {
 
 void HapticPlay::Play() {
-    if (HapticManager* manager = HapticManager::Instance()) manager->Play(Haptic);
+    if (HapticManager* manager = HapticManager::Instance(GetScene())) manager->Play(Haptic);
 }
 
 }  // namespace dye

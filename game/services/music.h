@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/audio/music_track.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace eng {
 class PreferenceStore;

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/channel_pool.h"
+#include "game/services/scene_singleton.h"
 #include "game/services/sound_data.h"
-#include "game/ui/scene_singleton.h"
 
 namespace eng {
 class PreferenceStore;

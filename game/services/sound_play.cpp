@@ -5,15 +5,15 @@
 namespace dye {
 
 void SoundPlay::Play() {
-    if (Sound* sound = Sound::Instance()) sound->Play(SoundData);
+    if (Sound* sound = Sound::Instance(GetScene())) sound->Play(SoundData);
 }
 
 void SoundPlay::Stop() {
-    if (Sound* sound = Sound::Instance()) sound->Stop(SoundData);
+    if (Sound* sound = Sound::Instance(GetScene())) sound->Stop(SoundData);
 }
 
 bool SoundPlay::IsPlaying() const {
-    const Sound* sound = Sound::Instance();
+    const Sound* sound = Sound::Instance(GetScene());
     return sound != nullptr && sound->IsPlaying(SoundData);
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/services/scene_singleton.h"
 #include "game/storage/gallery_directories.h"
 #include "game/storage/stored_level.h"
-#include "game/ui/scene_singleton.h"
 
 namespace eng {
 class Texture;

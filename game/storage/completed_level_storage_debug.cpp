@@ -9,7 +9,7 @@
 namespace dye {
 
 void CompletedLevelStorageDebug::Start() {
-    storage_ = CompletedLevelStorage::Instance();
+    storage_ = CompletedLevelStorage::Instance(GetScene());
     if (!storage_) {
         eng::Log::Error("CompletedLevelStorageDebug on '" + Name() + "' finds no gallery storage in the scene");
         return;

@@ -7,7 +7,7 @@
 namespace dye {
 
 void AndroidBackButtonHandler::Start() {
-    AndroidBackButtonManager* manager = AndroidBackButtonManager::Instance();
+    AndroidBackButtonManager* manager = AndroidBackButtonManager::Instance(GetScene());
     if (!manager) {
         eng::Log::Error("AndroidBackButtonHandler on '" + Name() +
                         "': there is no AndroidBackButtonManager in the scene, the back key will not reach it");

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace eng {
 class Animator;

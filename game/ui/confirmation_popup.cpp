@@ -52,8 +52,8 @@ ConfirmationPopup::Builder& ConfirmationPopup::Builder::SetNegativeButton(std::s
     return *this;
 }
 
-void ConfirmationPopup::Builder::Show() {
-    if (ConfirmationPopup* popup = ConfirmationPopup::Instance()) {
+void ConfirmationPopup::Builder::Show(eng::Scene& scene) {
+    if (ConfirmationPopup* popup = ConfirmationPopup::Instance(scene)) {
         popup->Show(*this);
         return;
     }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "game/services/scene_singleton.h"
 #include "game/ui/i_confirmation_popup.h"
-#include "game/ui/scene_singleton.h"
 
 namespace eng {
 class Button;
@@ -40,7 +40,7 @@ public:
         Builder& SetPositiveButton(std::string positiveButtonText, std::function<void()> positiveButtonAction);
         Builder& SetNegativeButton(std::string negativeButtonText, std::function<void()> negativeButtonAction);
         // Asks the scene's ConfirmationPopup; without one the question is logged as lost.
-        void Show();
+        void Show(eng::Scene& scene);
     };
 
     eng::Ref<eng::Canvas> Canvas;

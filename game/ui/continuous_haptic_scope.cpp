@@ -4,12 +4,12 @@
 
 namespace dye {
 
-ContinuousHapticScope::ContinuousHapticScope(float delayMilliseconds) {
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayingContinuous(delayMilliseconds);
+ContinuousHapticScope::ContinuousHapticScope(eng::Scene& scene, float delayMilliseconds) : scene_(scene) {
+    if (HapticManager* haptics = HapticManager::Instance(scene_)) haptics->PlayingContinuous(delayMilliseconds);
 }
 
 ContinuousHapticScope::~ContinuousHapticScope() {
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->StopContinuous();
+    if (HapticManager* haptics = HapticManager::Instance(scene_)) haptics->StopContinuous();
 }
 
 }  // namespace dye

@@ -14,14 +14,10 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "game/ui/level_controls.h"
-#include "game/ui/level_select.h"
 #include "game/ui/level_ui_sprites.h"
 #include "game/ui/themed_button.h"
 #include "game/ui/tutorial.h"
@@ -33,10 +29,6 @@ namespace dye {
 namespace {
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec2 kMenuPanelSize{920.0f, 1560.0f};
-constexpr glm::vec2 kMenuViewportSize{840.0f, 1150.0f};
-constexpr glm::vec2 kMenuButtonSize{760.0f, 130.0f};
-constexpr float kMenuSpacing = 24.0f;
 constexpr float kFoldLength = 2.4f;
 constexpr float kTapLength = 1.2f;
 constexpr float kSwipeLength = 1.7f;
@@ -137,56 +129,6 @@ eng::Template<LevelControls> LevelUiTemplates::MakeLevelControls(std::shared_ptr
         controls->ResetButton = MakeRoundButton(scene, object, *theme, "ResetButton", reset, kResetButtonX);
         controls->ConfirmButton = MakeRoundButton(scene, object, *theme, "ConfirmButton", confirm, kConfirmButtonX);
         return controls;
-    };
-}
-
-eng::Template<LevelSelect> LevelUiTemplates::MakeLevelSelect(std::shared_ptr<const UiTheme> theme, int sortOrder) {
-    return [theme = std::move(theme), sortOrder](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "LevelSelect", sortOrder);
-        eng::Object& object = root->GetObject();
-        // The backdrop takes every touch meant for the game behind the menu.
-        UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Backdrop", &object)->GetObject(), nullptr,
-                            UiTheme::kBackdrop, eng::ImageType::Simple);
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &object, kMenuPanelSize);
-        UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-        eng::RectTransform* title = UiBuilder::MakeRect(scene, "Title", &panel->GetObject(), {820.0f, 120.0f}, {0.0f, 650.0f});
-        UiBuilder::AddText(title->GetObject(), *theme, "Levels", UiTheme::kTitleSize, UiTheme::kInk);
-
-        eng::RectTransform* viewport =
-            UiBuilder::MakeRect(scene, "Viewport", &panel->GetObject(), kMenuViewportSize, {0.0f, 0.0f});
-        UiBuilder::AddImage(viewport->GetObject(), nullptr, {1.0f, 1.0f, 1.0f, 0.0f}, eng::ImageType::Simple);
-        viewport->GetObject().AddComponent<eng::RectMask>();
-        eng::RectTransform* content = eng::RectTransform::Create(scene, "Levels", &viewport->GetObject());
-        content->AnchorMin = {0.0f, 1.0f};
-        content->AnchorMax = {1.0f, 1.0f};
-        content->Pivot = {0.5f, 1.0f};
-        content->SizeDelta = {0.0f, 0.0f};
-        auto* column = content->GetObject().AddComponent<eng::VerticalLayoutGroup>();
-        column->Spacing = kMenuSpacing;
-        column->Padding.Top = kMenuSpacing;
-        column->Padding.Bottom = kMenuSpacing;
-        column->ChildAlignment = eng::Alignment::UpperCenter;
-        column->FitContent = true;
-        auto* scroll = viewport->GetObject().AddComponent<eng::ScrollRect>();
-        scroll->Content = content;
-        scroll->Horizontal = false;
-
-        auto* select = object.AddComponent<LevelSelect>();
-        select->DevMenu = &object;
-        select->Holder = &content->GetObject();
-        select->ButtonTemplate = [pill = WidgetTemplates::MakePillButton(theme, "LevelButton", "", UiTheme::kOrange,
-                                                                         UiTheme::kOrangeDeep, kMenuButtonSize)](
-                                     eng::Scene& s) { return pill(s)->GetObject().GetComponent<eng::Button>(); };
-
-        ThemedButton* close = scene.Instantiate(
-            WidgetTemplates::MakePillButton(theme, "Close", "Close", UiTheme::kCoral, UiTheme::kCoralDeep,
-                                            {420.0f, UiTheme::kButtonHeight}),
-            &panel->GetObject());
-        close->GetObject().GetComponent<eng::RectTransform>()->AnchoredPosition = {0.0f, -680.0f};
-        close->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([menu = eng::Ref<eng::Object>(&object)] {
-            if (menu) menu->SetActive(false);
-        });
-        return select;
     };
 }
 

@@ -16,18 +16,16 @@ namespace dye {
 
 class Level;
 class LevelControls;
-class LevelSelect;
 class Tutorial;
 class UiTheme;
 
-// The object trees of the level controls, the development level menu and the hints, each with
+// The object trees of the level controls and the hints, each with
 // its own root canvas, in the look of a UiTheme.
 class LevelUiTemplates {
 public:
     // Above the phase screens and the HUD, below the game's dialogs.
     static constexpr int kLevelControlsSortOrder = 20;
     static constexpr int kTutorialSortOrder = 30;
-    static constexpr int kLevelSelectSortOrder = 90;
 
     static constexpr float kControlsButtonDiameter = 210.0f;
     // Where the buttons stand when shown: anchored x from the centre line, height of their
@@ -51,10 +49,6 @@ public:
     // both hidden beside the screen once created.
     static eng::Template<LevelControls> MakeLevelControls(std::shared_ptr<const UiTheme> theme,
                                                           int sortOrder = kLevelControlsSortOrder);
-    // A dimmed screen with a panel holding a scrolling column of level buttons and a close
-    // button. The scene sets the level controller.
-    static eng::Template<LevelSelect> MakeLevelSelect(std::shared_ptr<const UiTheme> theme,
-                                                      int sortOrder = kLevelSelectSortOrder);
     // The four hand hints, all hidden, under one group that never catches a touch. The scene
     // sets the preference store.
     static eng::Template<Tutorial> MakeTutorial(int sortOrder = kTutorialSortOrder);

@@ -40,7 +40,7 @@ eng::Routine ProgressBar::AnimateFillRoutine(float fillPercent) {
 }
 
 eng::Routine ProgressBar::AnimateFillRoutine(float fillPercent, float animatedFillDuration) {
-    ContinuousHapticScope buzz(kHapticIntervalMilliseconds);
+    ContinuousHapticScope buzz(GetScene(), kHapticIntervalMilliseconds);
     std::shared_ptr<eng::Tween> fill = StartFill(fillPercent, animatedFillDuration);
     if (fill) fill->SetEase(Ease);
     co_await std::move(fill);

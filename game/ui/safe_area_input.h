@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/rect.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace dye {
 

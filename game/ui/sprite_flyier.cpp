@@ -64,7 +64,7 @@ eng::Routine SpriteFlyier::CreateAndFlyRoutine() {
 }
 
 eng::Routine SpriteFlyier::CreateAndFlyRoutine(int numberOfSpritesToGenerate, int radiusSizeInPixels) {
-    ContinuousHapticScope buzz(kHapticIntervalMilliseconds);
+    ContinuousHapticScope buzz(GetScene(), kHapticIntervalMilliseconds);
     if (numberOfSpritesToGenerate <= 0 || !ResolvePlaces()) co_return;
 
     eng::Scene& scene = GetScene();

@@ -79,11 +79,11 @@ void ThemedButton::Click() {
     const dye::HapticType haptic = OverrideHaptic ? HapticType
                                    : theme        ? theme->DefaultHapticType
                                                   : dye::HapticType::None;
-    if (HapticManager* haptics = HapticManager::Instance(); haptics && haptic != dye::HapticType::None)
+    if (HapticManager* haptics = HapticManager::Instance(GetScene()); haptics && haptic != dye::HapticType::None)
         haptics->Play(haptic);
 
     const dye::SoundData* sound = OverrideSound ? &SoundData : theme ? &theme->DefaultSound : nullptr;
-    if (Sound* sounds = Sound::Instance(); sounds && sound && sound->Clip) sounds->Play(*sound);
+    if (Sound* sounds = Sound::Instance(GetScene()); sounds && sound && sound->Clip) sounds->Play(*sound);
 }
 
 }  // namespace dye

@@ -8,7 +8,6 @@
 #include "engine/platform/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
-#include "game/level/level_phase.h"
 
 namespace dye {
 
@@ -23,17 +22,17 @@ void Tutorial::Awake() {
 
 void Tutorial::OnDestroy() { KillFade(); }
 
-void Tutorial::ShowFold(const LevelPhase& levelPhase) { ShowTutorial(levelPhase, *FoldAnimator); }
-void Tutorial::ShowRubberBands(const LevelPhase& levelPhase) { ShowTutorial(levelPhase, *RubberBandsAnimator); }
-void Tutorial::ShowSwipeDownTutorial(const LevelPhase& levelPhase) { ShowTutorial(levelPhase, *SwipeDownAnimator); }
-void Tutorial::ShowSwipeUpTutorial(const LevelPhase& levelPhase) { ShowTutorial(levelPhase, *SwipeUpAnimator); }
+void Tutorial::ShowFold(const eng::Component& levelPhase) { ShowTutorial(levelPhase, *FoldAnimator); }
+void Tutorial::ShowRubberBands(const eng::Component& levelPhase) { ShowTutorial(levelPhase, *RubberBandsAnimator); }
+void Tutorial::ShowSwipeDownTutorial(const eng::Component& levelPhase) { ShowTutorial(levelPhase, *SwipeDownAnimator); }
+void Tutorial::ShowSwipeUpTutorial(const eng::Component& levelPhase) { ShowTutorial(levelPhase, *SwipeUpAnimator); }
 
 void Tutorial::HideFold() { HideTutorial(FoldAnimator->GetObject()); }
 void Tutorial::HideRubberBands() { HideTutorial(RubberBandsAnimator->GetObject()); }
 void Tutorial::HideSwipeDownTutorial() { HideTutorial(SwipeDownAnimator->GetObject()); }
 void Tutorial::HideSwipeUpTutorial() { HideTutorial(SwipeUpAnimator->GetObject()); }
 
-void Tutorial::ShowTutorial(const LevelPhase& levelPhase, eng::Animator& tutorialAnimator) {
+void Tutorial::ShowTutorial(const eng::Component& levelPhase, eng::Animator& tutorialAnimator) {
     // An animator that is not playing starts over, so the hint always begins at its first pose.
     auto doBeforeFade = [animator = eng::Ref<eng::Animator>(&tutorialAnimator)] {
         if (!animator) return;
@@ -54,7 +53,7 @@ void Tutorial::HideTutorial(eng::Object& hint) {
     if (HintGroup) HintGroup->Alpha = 1.0f;
 }
 
-bool Tutorial::HasTutorialBeenShown(const LevelPhase& levelPhase) {
+bool Tutorial::HasTutorialBeenShown(const eng::Component& levelPhase) {
     assert(Preferences && "Tutorial: the preference store must be set before a hint is shown");
     const std::string& key = levelPhase.GetObject().Name();
     if (Preferences->GetInt(key, 0) != 0) return true;

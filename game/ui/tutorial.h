@@ -17,12 +17,12 @@ class Tween;
 
 namespace dye {
 
-class LevelPhase;
 
 // The animated hand hints of the crafting phases. The first time a phase shows its hint (on
 // this device, ever) it is there at once; on every later entry it waits TutorialDelay and
 // fades in, so a player who acts at once never sees it again. Each phase is marked in the
-// preference store under its object's name. Any hide cancels a pending fade-in.
+// preference store under its object's name (any component of the phase's object names it).
+// Any hide cancels a pending fade-in.
 class Tutorial : public eng::Component {
 public:
     float TutorialDelay = 4.0f;
@@ -37,19 +37,19 @@ public:
     // Where the marks live; it outlives the tutorial.
     eng::PreferenceStore* Preferences = nullptr;
 
-    void ShowFold(const LevelPhase& levelPhase);
-    void ShowRubberBands(const LevelPhase& levelPhase);
-    void ShowSwipeDownTutorial(const LevelPhase& levelPhase);
-    void ShowSwipeUpTutorial(const LevelPhase& levelPhase);
+    void ShowFold(const eng::Component& levelPhase);
+    void ShowRubberBands(const eng::Component& levelPhase);
+    void ShowSwipeDownTutorial(const eng::Component& levelPhase);
+    void ShowSwipeUpTutorial(const eng::Component& levelPhase);
     void HideFold();
     void HideRubberBands();
     void HideSwipeDownTutorial();
     void HideSwipeUpTutorial();
 
-    void ShowTutorial(const LevelPhase& levelPhase, eng::Animator& tutorialAnimator);
+    void ShowTutorial(const eng::Component& levelPhase, eng::Animator& tutorialAnimator);
     void HideTutorial(eng::Object& hint);
     // False the first time it is asked for a phase, which it marks; true ever after.
-    bool HasTutorialBeenShown(const LevelPhase& levelPhase);
+    bool HasTutorialBeenShown(const eng::Component& levelPhase);
     eng::Routine FadeInTutorial(std::function<void()> doBeforeFade);
 
 protected:

@@ -28,14 +28,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/inventory/tie_dye_inventory.h"
-#include "game/level/level_controller.h"
+#include "game/inventory/tool_template.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/sound_play.h"
 #include "game/ui/safe_area_input.h"
 #include "game/workshop/fluid_simulation.h"
+#include "game/workshop/i_crafting_host.h"
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/tool_controller.h"
-#include "game/workshop/tool_template.h"
 
 namespace dye {
 namespace {
@@ -109,7 +109,7 @@ void FluidPaintTool::SetColor(glm::vec4 color) {
 void FluidPaintTool::Clear() {
     if (dye::FluidSimulation* simulation = FluidSimulation.Get()) simulation->Reset();
     if (!LevelController) return;
-    if (TShirtController* shirt = LevelController->TShirtController.Get()) shirt->UsedColors.clear();
+    if (TShirtController* shirt = LevelController->GetTShirtController()) shirt->UsedColors.clear();
 }
 
 std::shared_ptr<eng::RenderTexture> FluidPaintTool::GetFluidTexture() const {
@@ -167,7 +167,7 @@ void FluidPaintTool::LoadNewModel(const ToolTemplate& modelTemplate) {
 
 void FluidPaintTool::Update() {
     if (!Camera) Camera = eng::Camera::Main(GetScene());
-    const SafeAreaInput* input = SafeAreaInput::Instance();
+    const SafeAreaInput* input = SafeAreaInput::Instance(GetScene());
     const eng::Camera* camera = Camera.Get();
     const dye::ToolController& placement = Placement(ToolController.Get());
     const float now = Now();
@@ -273,7 +273,7 @@ void FluidPaintTool::Update() {
 
     // 12. Sound and haptics while dye flows.
     if (isInteracting_) {
-        if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayingContinuous(kContinuousHapticIntervalMs);
+        if (HapticManager* haptics = HapticManager::Instance(GetScene())) haptics->PlayingContinuous(kContinuousHapticIntervalMs);
         SoundPlay* continuous = PaintContinuousSound.Get();
         const SoundPlay* start = PaintStartSound.Get();
         if (continuous && !continuous->IsPlaying() && !(start && start->IsPlaying())) continuous->Play();
@@ -304,7 +304,7 @@ void FluidPaintTool::Drop(eng::RaycastHit hit, glm::vec3 direction) {
     LastDrop = Now();
     OnPaint.Invoke();
     if (LevelController) {
-        if (TShirtController* shirt = LevelController->TShirtController.Get()) {
+        if (TShirtController* shirt = LevelController->GetTShirtController()) {
             std::vector<glm::vec4>& used = shirt->UsedColors;
             if (std::find(used.begin(), used.end(), PaintColor) == used.end()) used.push_back(PaintColor);
         }
@@ -381,7 +381,7 @@ void FluidPaintTool::SetFill(float amount) {
 }
 
 void FluidPaintTool::StopFlowFeedback() {
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->StopContinuous();
+    if (HapticManager* haptics = HapticManager::Instance(GetScene())) haptics->StopContinuous();
     if (SoundPlay* continuous = PaintContinuousSound.Get()) continuous->Stop();
 }
 

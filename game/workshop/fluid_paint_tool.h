@@ -30,7 +30,7 @@ class UiImage;
 namespace dye {
 
 class FluidSimulation;
-class LevelController;
+class ICraftingHost;
 class SoundPlay;
 class TieDyeInventory;
 class ToolController;
@@ -50,7 +50,7 @@ public:
     static constexpr const char* kPaintingFile = "Painting.png";
 
     eng::Ref<dye::FluidSimulation> FluidSimulation;
-    eng::Ref<dye::LevelController> LevelController;
+    eng::Ref<dye::ICraftingHost> LevelController;
     // Where the selected bottle comes from; without one the tool holds no model.
     TieDyeInventory* Inventory = nullptr;
     // Trigger "Wobble" when the colour changes.

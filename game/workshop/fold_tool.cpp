@@ -6,30 +6,31 @@
 
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
-#include "game/level/level_controller.h"
 #include "game/services/haptic_manager.h"
 #include "game/ui/safe_area_input.h"
 #include "game/workshop/fold.h"
+#include "game/workshop/i_crafting_host.h"
+#include "game/workshop/t_shirt_controller.h"
 
 namespace dye {
 
 void FoldTool::Reset() {
     DistanceDragged = 0.0f;
     IsDragging = false;
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->StopContinuous();
+    if (HapticManager* haptics = HapticManager::Instance(GetScene())) haptics->StopContinuous();
 }
 
 void FoldTool::OnDisable() { StopFeedback(); }
 
 void FoldTool::StopFeedback() {
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->StopContinuous();
+    if (HapticManager* haptics = HapticManager::Instance(GetScene())) haptics->StopContinuous();
     if (FoldingSound) FoldingSound->Stop();
 }
 
 void FoldTool::Update() {
-    dye::TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    dye::TShirtController* shirt = LevelController ? LevelController->GetTShirtController() : nullptr;
     dye::Fold* fold = shirt ? shirt->Fold.Get() : nullptr;
-    const SafeAreaInput* safeArea = SafeAreaInput::Instance();
+    const SafeAreaInput* safeArea = SafeAreaInput::Instance(GetScene());
     if (!fold || !safeArea) return;
     const eng::Input& input = GetScene().GetInput();
     const float screenHeight = input.ScreenSize().y;
@@ -40,7 +41,7 @@ void FoldTool::Update() {
     if (pressed) {
         IsDragging = true;
         PreviousMousePosition = position;
-        if (HapticManager* haptics = HapticManager::Instance()) haptics->PlayingContinuous(kHapticIntervalMilliseconds);
+        if (HapticManager* haptics = HapticManager::Instance(GetScene())) haptics->PlayingContinuous(kHapticIntervalMilliseconds);
         if (FoldingSound) FoldingSound->Play();
     }
     // Any lift ends the rub, also one in the same frame as its press or outside the safe area:

@@ -8,7 +8,7 @@
 
 namespace dye {
 
-class LevelController;
+class ICraftingHost;
 
 // Folds the current shirt by rubbing: every bit of finger path adds to the fold, whatever its
 // direction, so small circles fold as well as long strokes. The path adds up over several
@@ -17,7 +17,7 @@ class FoldTool : public BaseTool {
 public:
     static constexpr float kHapticIntervalMilliseconds = 200.0f;
 
-    eng::Ref<dye::LevelController> LevelController;
+    eng::Ref<dye::ICraftingHost> LevelController;
     // Finger path, in screen heights, that folds the shirt completely.
     float FoldDistance = 2.0f;
     // Plays while the finger is down; a looping sound suits it.

@@ -9,8 +9,8 @@
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/level/level_controller.h"
 #include "game/ui/safe_area_input.h"
+#include "game/workshop/i_crafting_host.h"
 
 namespace dye {
 
@@ -32,7 +32,7 @@ void MoveTool::Reset() {
 }
 
 void MoveTool::Update() {
-    const SafeAreaInput* input = SafeAreaInput::Instance();
+    const SafeAreaInput* input = SafeAreaInput::Instance(GetScene());
     if (!input || !LevelController || !TShirtHolder) return;
     const float screenHeight = std::max(GetScene().GetInput().ScreenSize().y, 1.0f);
     const glm::vec3 pointer = input->MousePosition();
@@ -52,7 +52,7 @@ void MoveTool::Update() {
     const float travel = MoveDistance > 0.0f ? (PreviousMousePosition.y - position.y) / MoveDistance : 0.0f;
     CurrentPosition01 = std::clamp(CurrentPosition01 + travel, 0.0f, 1.0f);
     PreviousMousePosition = position;
-    const glm::vec3 start = LevelController->StartingTShirtPosition;
+    const glm::vec3 start = LevelController->GetStartingTShirtPosition();
     const float y = glm::mix(start.y, EndY, CurrentPosition01);
     TShirtHolder->GetTransform().SetPosition({start.x, y, start.z});
 

@@ -11,7 +11,7 @@ class Object;
 
 namespace dye {
 
-class LevelController;
+class ICraftingHost;
 
 // The vertical drag of the wash: moving the finger down pushes the shirt holder from its
 // starting height towards EndY, moving it up lifts it back. It notes reaching the bottom and,
@@ -20,7 +20,7 @@ class MoveTool : public BaseTool {
 public:
     eng::Ref<eng::Object> TShirtHolder;
     // Gives the holder's starting position.
-    eng::Ref<dye::LevelController> LevelController;
+    eng::Ref<dye::ICraftingHost> LevelController;
     // World height of the holder at the bottom of the dip.
     float EndY = -0.7f;
     // World height that counts as having come back up.

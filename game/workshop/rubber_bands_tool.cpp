@@ -12,8 +12,9 @@
 #include "engine/gfx/mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/routine/waits.h"
-#include "game/level/level_controller.h"
 #include "game/ui/safe_area_input.h"
+#include "game/workshop/i_crafting_host.h"
+#include "game/workshop/t_shirt_controller.h"
 
 namespace dye {
 
@@ -39,9 +40,9 @@ void RubberBandsTool::Reset() {
 }
 
 void RubberBandsTool::Update() {
-    const SafeAreaInput* safeArea = SafeAreaInput::Instance();
+    const SafeAreaInput* safeArea = SafeAreaInput::Instance(GetScene());
     if (HasTriggeredEnd || !safeArea || !safeArea->MouseUp(true)) return;
-    dye::TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    dye::TShirtController* shirt = LevelController ? LevelController->GetTShirtController() : nullptr;
     if (!shirt) return;
     ++LastTiedRubberBandIndex;
     StartRoutine(TieRubberBands(LastTiedRubberBandIndex));
@@ -51,7 +52,7 @@ void RubberBandsTool::Update() {
 }
 
 eng::Routine RubberBandsTool::TieRubberBands(int rubberBandToAnimate) {
-    dye::TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    dye::TShirtController* shirt = LevelController ? LevelController->GetTShirtController() : nullptr;
     if (!shirt) co_return;
     const int count = static_cast<int>(shirt->RubberBandsAnimators.size());
     if (count == 0) {
@@ -71,7 +72,7 @@ eng::Routine RubberBandsTool::TieRubberBands(int rubberBandToAnimate) {
 eng::Routine RubberBandsTool::TightenAll() {
     HasTriggeredEnd = true;
     if (!LevelController) co_return;
-    const eng::Ref<dye::TShirtController> shirt = LevelController->TShirtController;
+    const eng::Ref<dye::TShirtController> shirt = LevelController->GetTShirtController();
     if (!shirt) co_return;
     for (const eng::Ref<eng::Animator>& band : shirt->RubberBandsAnimators) {
         if (band) band->SetTrigger("Tighten");
@@ -90,7 +91,7 @@ eng::Routine RubberBandsTool::TightenAll() {
 }
 
 void RubberBandsTool::SetMeshColliders() {
-    dye::TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    dye::TShirtController* shirt = LevelController ? LevelController->GetTShirtController() : nullptr;
     if (!shirt) return;
     for (const eng::Ref<eng::Animator>& band : shirt->RubberBandsAnimators) {
         if (!band) continue;

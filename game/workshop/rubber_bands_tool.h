@@ -9,14 +9,14 @@
 
 namespace dye {
 
-class LevelController;
+class ICraftingHost;
 
 // Ties the current shirt's bands, one per tap, in the order of its band list. Taps are not held
 // back while a band is still tying; after the last band has tied, every band and the shirt
 // tighten, the bands' poses are baked into their colliders and the level moves on.
 class RubberBandsTool : public BaseTool {
 public:
-    eng::Ref<dye::LevelController> LevelController;
+    eng::Ref<dye::ICraftingHost> LevelController;
     // Filled by tied bands.
     eng::Ref<dye::ProgressBar> Progress;
     eng::Ref<dye::HapticPlay> HapticPlay;

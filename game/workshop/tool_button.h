@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/workshop/paint_tool_data.h"
+#include "game/inventory/paint_tool_data.h"
 
 namespace dye {
 

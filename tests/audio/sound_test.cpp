@@ -130,7 +130,7 @@ TEST_F(SoundTest, SoundPlayForwardsItsSoundAndPlaysNothingWithoutTheManager) {
     MakeSound();
     player->Play();
     EXPECT_TRUE(player->IsPlaying());
-    EXPECT_TRUE(Sound::Instance()->SoundChannels()->IsLooping(0));
+    EXPECT_TRUE(Sound::Instance(scene)->SoundChannels()->IsLooping(0));
     player->Stop();
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(Traced("sound", "clip"), Names{"splash"});
@@ -139,7 +139,7 @@ TEST_F(SoundTest, SoundPlayForwardsItsSoundAndPlaysNothingWithoutTheManager) {
 TEST_F(SoundTest, ASecondManagerGivesWayAndAMissingServiceIsReported) {
     Sound* first = MakeSound();
     Sound* second = MakeSound();
-    EXPECT_EQ(Sound::Instance(), first);
+    EXPECT_EQ(Sound::Instance(scene), first);
     EXPECT_TRUE(second->IsDestroyed());
 
     scene.Destroy(&first->GetObject());

@@ -24,11 +24,11 @@
 #include "engine/platform/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/ui/event_system.h"
-#include "game/content/shirt_wardrobe.h"
 #include "game/inventory/item_catalogue.h"
 #include "game/inventory/item_catalogue_loader.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/level_controller.h"
+#include "game/models/shirt_wardrobe.h"
 #include "game/scene/workshop_context.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/in_memory_sdk_facade.h"
@@ -74,12 +74,12 @@ public:
     std::string_view PhaseName() const override { return "ShirtLoader"; }
 
     eng::Routine OnEnter() override {
-        LevelController->LoadNewTShirtModel(*LevelController->CurrentLevel->Model);
+        LevelController->LoadNewTShirtModel(*LevelController->GetCurrentLevel()->Model);
         // The fold lays itself flat on its first frame.
         co_await eng::NextFrame();
         co_await eng::NextFrame();
         if (FoldTo) {
-            dye::Fold& fold = *LevelController->TShirtController->Fold;
+            dye::Fold& fold = *LevelController->GetTShirtController()->Fold;
             fold.SetFold(*FoldTo);
             fold.SetMeshCollider();
         }

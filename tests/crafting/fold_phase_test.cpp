@@ -7,8 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/phases/fold_phase.h"
 #include "game/scene/fold_station.h"
-#include "game/workshop/fold_phase.h"
 #include "tests/crafting/crafting_scene.h"
 
 namespace crafting_test {
@@ -129,7 +129,7 @@ TEST_P(FoldPressTest, APressThatDoesNotCountFoldsNothing) {
     Rub({at, at + glm::vec2(0.0f, -200.0f), at + glm::vec2(-200.0f, -200.0f)});
     EXPECT_EQ(FoldValue(), 0.0f);
     EXPECT_FALSE(fold->FoldTool->FoldingSound->IsPlaying());
-    EXPECT_FALSE(dye::HapticManager::Instance()->IsPlayingContinuous());
+    EXPECT_FALSE(dye::HapticManager::Instance(scene)->IsPlayingContinuous());
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, FoldPressTest,
@@ -143,7 +143,7 @@ TEST_P(FoldLiftTest, TheSoundAndTheBuzzLastAsLongAsTheFinger) {
     safeArea->SafeArea = {0.0f, 0.0f, kScreen.x, 900.0f};
     Rub({{270.0f, 300.0f}, {270.0f, 400.0f}, GetParam().at}, false);
     EXPECT_TRUE(fold->FoldTool->FoldingSound->IsPlaying());
-    const dye::HapticManager& haptics = *dye::HapticManager::Instance();
+    const dye::HapticManager& haptics = *dye::HapticManager::Instance(scene);
     EXPECT_TRUE(haptics.IsPlayingContinuous());
     EXPECT_FLOAT_EQ(haptics.ContinuousDelay(), 200.0f);
     const int buzzes = TraceCount("haptic");
@@ -168,7 +168,7 @@ TEST_F(FoldPhaseTest, ATapWithinOneFrameLeavesNoSoundOrBuzzBehind) {
     scene.GetInput().PointerUp({270.0f, 400.0f});
     Frames();
     EXPECT_FALSE(fold->FoldTool->FoldingSound->IsPlaying());
-    EXPECT_FALSE(dye::HapticManager::Instance()->IsPlayingContinuous());
+    EXPECT_FALSE(dye::HapticManager::Instance(scene)->IsPlayingContinuous());
     MoveTo({270.0f, 800.0f});
     EXPECT_EQ(FoldValue(), 0.0f);
 }
@@ -199,7 +199,7 @@ TEST_P(FoldTriggerTest, TheFinishStartsAtTheTriggerValueAndAsksForTheNextPhaseOn
     }
     EXPECT_FALSE(ToolActive()) << "the finish takes the tool away";
     EXPECT_FALSE(fold->FoldTool->FoldingSound->IsPlaying()) << "and with it the sound";
-    EXPECT_FALSE(dye::HapticManager::Instance()->IsPlayingContinuous()) << "and the buzz";
+    EXPECT_FALSE(dye::HapticManager::Instance(scene)->IsPlayingContinuous()) << "and the buzz";
     MoveTo({270.0f, 800.0f});
     Release({270.0f, 800.0f});
     ASSERT_TRUE(RunUntil([this] { return rest->HasEnteredPhase; }));

@@ -10,10 +10,10 @@
 #include "engine/gfx/deformed_mesh_renderer.h"
 #include "engine/gfx/material.h"
 #include "engine/physics/mesh_collider.h"
+#include "game/phases/tie_rubber_bands_phase.h"
 #include "game/scene/band_station.h"
 #include "game/workshop/rubber_band_animation.h"
 #include "game/workshop/t_shirt_animation.h"
-#include "game/workshop/tie_rubber_bands_phase.h"
 #include "tests/crafting/crafting_scene.h"
 
 namespace crafting_test {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/inventory/catalogue_level_content_resolver.h"
 #include "game/inventory/item_catalogue_error.h"
+#include "game/level/catalogue_level_content_resolver.h"
 #include "game/level/in_memory_level_content_resolver.h"
 
 namespace dye::testing {

@@ -13,8 +13,11 @@
 #include "engine/core/scene.h"
 #include "engine/platform/preference_store.h"
 #include "game/inventory/item_catalogue.h"
+#include "game/inventory/t_shirt_collection.h"
 #include "game/inventory/tie_dye_inventory.h"
-#include "game/workshop/t_shirt_collection.h"
+#include "game/workshop/aquarium_controller.h"
+#include "game/workshop/bare_models.h"
+#include "game/workshop/tool_controller.h"
 #include "tests/support/temp_dir.h"
 
 namespace dye::testing {
@@ -50,6 +53,8 @@ protected:
         initial.InitialReadyToBeUnlockedInventoryItems = {bandB};
         catalogue.SetInitialInventory(initial);
         catalogue.SetDefaults(*tubA, *bandA, *bottleA);
+        catalogue.SetBottleModels(BareModels::Bottle);
+        catalogue.SetTubModels(BareModels::Tub);
 
         shirtSpiral.OutfitInventoryItem = "shirt";
         shirtSpiral.TieInventoryItem = "spiral";

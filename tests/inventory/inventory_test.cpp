@@ -34,8 +34,8 @@ TEST_F(InventoryTest, FirstRunStartsFromTheInitialInventoryAndTheDefaults) {
     EXPECT_EQ(inventory->GetSelectedBandColor(), bandAColor);
     EXPECT_EQ(inventory->GetSelectedBottle()->BottleInventoryItem, bottleA);
     EXPECT_EQ(inventory->ReadLastCompletedLevelLevelIndex(), -1);
-    EXPECT_EQ(Inventory::Instance(), inventory);
-    EXPECT_EQ(TieDyeInventory::TieInstance(), inventory);
+    EXPECT_EQ(Inventory::Instance(scene), inventory);
+    EXPECT_EQ(TieDyeInventory::TieInstance(scene), inventory);
 }
 
 TEST_F(InventoryTest, ProgressSurvivesARestart) {

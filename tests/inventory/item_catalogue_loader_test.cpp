@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/inventory/catalogue_level_content_resolver.h"
 #include "game/inventory/item_catalogue_error.h"
 #include "game/inventory/item_catalogue_loader.h"
+#include "game/level/catalogue_level_content_resolver.h"
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series_loader.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/inventory/catalogue_level_content_resolver.h"
 #include "game/inventory/item_catalogue_loader.h"
+#include "game/level/catalogue_level_content_resolver.h"
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_series_loader.h"
-#include "game/level/placeholder_phase.h"
+#include "game/phases/placeholder_phase.h"
 #include "game/services/in_memory_sdk_facade.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "tests/inventory/inventory_fixture.h"

@@ -98,7 +98,7 @@ TEST_F(InventoryTest, ASecondInventoryInTheSceneRemovesItselfAndChangesNothing) 
     Create([](TieDyeInventory& second) { second.DefaultBottle = nullptr; });
     scene.RunFrame(0.0f);
 
-    EXPECT_EQ(TieDyeInventory::TieInstance(), first);
+    EXPECT_EQ(TieDyeInventory::TieInstance(scene), first);
     EXPECT_EQ(store->GetInt(Inventory::kMoneyKey), 35);
     EXPECT_EQ(StoredList(), first->UnlockedIds());
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "game/level/placeholder_phase.h"
+#include "game/phases/placeholder_phase.h"
 #include "tests/level/level_test_scene.h"
 
 namespace dye::testing {

@@ -7,9 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/content/level_content_error.h"
 #include "game/level/in_memory_level_content_resolver.h"
-#include "game/level/level_content_error.h"
 #include "game/level/level_series_loader.h"
+#include "game/workshop/t_shirt_controller.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/level/level_controller.h"
 #include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
-#include "game/level/placeholder_phase.h"
+#include "game/phases/placeholder_phase.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/in_memory_sdk_facade.h"
 #include "game/services/sound.h"

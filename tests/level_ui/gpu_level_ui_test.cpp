@@ -10,7 +10,7 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/render_texture.h"
 #include "engine/ui/canvas_renderer.h"
-#include "game/level/placeholder_phase.h"
+#include "game/phases/placeholder_phase.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"

@@ -8,7 +8,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
-#include "game/ui/level_select.h"
+#include "game/level/level_select.h"
+#include "game/level/level_select_template.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/ui_theme.h"
 #include "tests/level/level_test_scene.h"
@@ -36,7 +37,7 @@ protected:
         const auto theme = std::make_shared<UiTheme>(
             eng::Font::Load(std::filesystem::path(std::getenv("DYE_SOURCE_DIR")) / "assets" / "fonts" / "Quicksand-Bold.ttf"),
             UiTheme::DefaultButtonFeel(silent));
-        menu = scene.Instantiate(LevelUiTemplates::MakeLevelSelect(theme));
+        menu = scene.Instantiate(LevelSelectTemplate::Make(theme));
         menu->LevelController = controller;
         Run(3);
     }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
-#include "game/level/placeholder_phase.h"
+#include "game/phases/placeholder_phase.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/zoomable.h"

@@ -44,7 +44,7 @@ protected:
         const dye::LevelPhase* phase = game.Controller().GetCurrentPhase();
         return phase ? std::string(phase->PhaseName()) : "";
     }
-    dye::ConfirmationPopup& Popup() const { return *dye::ConfirmationPopup::Instance(); }
+    dye::ConfirmationPopup& Popup() { return *dye::ConfirmationPopup::Instance(scene); }
 };
 
 TEST_F(GamePlayTest, BackKeyOffersToQuitTheLevelAndYesRestartsIt) {

@@ -13,7 +13,7 @@
 #include "engine/gfx/deformed_mesh_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/content/shirt_wardrobe.h"
+#include "game/models/shirt_wardrobe.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/t_shirt_controller.h"
 

@@ -13,7 +13,7 @@
 #include "engine/gfx/shader.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/window.h"
-#include "game/content/shirt_wardrobe.h"
+#include "game/models/shirt_wardrobe.h"
 #include "game/workshop/t_shirt_controller.h"
 
 namespace {

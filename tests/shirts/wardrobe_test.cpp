@@ -17,7 +17,7 @@
 #include "game/content/outfit_outline.h"
 #include "game/content/shirt_overlay.h"
 #include "game/content/tie_fold.h"
-#include "game/content/tie_patterns.h"
+#include "game/models/tie_patterns.h"
 #include "game/workshop/t_shirt_size_override.h"
 #include "tests/shirts/shirt_scene.h"
 

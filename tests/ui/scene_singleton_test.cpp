@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/ui/scene_singleton.h"
+#include "game/services/scene_singleton.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(SceneSingletonTest, DuplicateRemovesItsOwnComponentAndNeverRuns) {
     EXPECT_EQ(second->enables, 0);
     scene.RunFrame(0.1f);
 
-    EXPECT_EQ(Registry::Instance(), first);
+    EXPECT_EQ(Registry::Instance(scene), first);
     EXPECT_EQ(first->starts, 1);
     EXPECT_EQ(first->updates, 1);
     EXPECT_EQ(scene.Find("second"), secondObject) << "only the component goes";
@@ -36,20 +36,21 @@ TEST(SceneSingletonTest, DuplicateRemovesItsOwnComponentAndNeverRuns) {
     EXPECT_TRUE(secondObject->Components().empty());
 }
 
-TEST(SceneSingletonTest, EachTypeHasItsOwnSlotAndAFreshSceneStartsEmpty) {
-    {
-        eng::Scene scene;
-        eng::Object* object = scene.CreateObject("managers");
-        Registry* registry = object->AddComponent<Registry>();
-        Other* other = object->AddComponent<Other>();
-        EXPECT_EQ(Registry::Instance(), registry);
-        EXPECT_EQ(Other::Instance(), other);
-    }
-    EXPECT_EQ(Registry::Instance(), nullptr);
-    EXPECT_EQ(Other::Instance(), nullptr);
+TEST(SceneSingletonTest, EachTypeHasItsOwnSlotAndEachSceneItsOwnInstances) {
+    eng::Scene scene;
+    eng::Object* object = scene.CreateObject("managers");
+    Registry* registry = object->AddComponent<Registry>();
+    Other* other = object->AddComponent<Other>();
+    EXPECT_EQ(Registry::Instance(scene), registry);
+    EXPECT_EQ(Other::Instance(scene), other);
+
+    // A second scene alive beside the first sees none of its managers and registers its own.
     eng::Scene next;
-    Registry* registry = next.CreateObject("again")->AddComponent<Registry>();
-    EXPECT_EQ(Registry::Instance(), registry);
+    EXPECT_EQ(Registry::Instance(next), nullptr);
+    Registry* again = next.CreateObject("again")->AddComponent<Registry>();
+    EXPECT_EQ(Registry::Instance(next), again);
+    EXPECT_EQ(again->GetObject().GetComponent<Registry>(), again) << "not taken for a duplicate";
+    EXPECT_EQ(Registry::Instance(scene), registry);
 }
 
 }  // namespace

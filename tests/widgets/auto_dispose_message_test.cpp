@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(AutoDisposeMessageTest, ANoticeShowsItselfAndGoesAway) {
-    EXPECT_EQ(AutoDisposeMessage::Instance(), message);
+    EXPECT_EQ(AutoDisposeMessage::Instance(scene), message);
     EXPECT_EQ(Alpha(), 0.0f);
     message->Show("Not enough money");
     EXPECT_EQ(message->MessageText->GetText(), "Not enough money");

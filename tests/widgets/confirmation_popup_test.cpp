@@ -40,7 +40,7 @@ protected:
             .SetPositiveButton("Yes", [this] { ++yes; })
             .SetNegativeButton("No", nullptr)
             .SetCancelable(cancelable)
-            .Show();
+            .Show(scene);
         Frame();
     }
 
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(ConfirmationPopupTest, StartsHiddenWithItsCanvasAndBackKeyOff) {
-    EXPECT_EQ(ConfirmationPopup::Instance(), popup);
+    EXPECT_EQ(ConfirmationPopup::Instance(scene), popup);
     EXPECT_FALSE(popup->Shown);
     EXPECT_FALSE(CanvasEnabled());
     EXPECT_FALSE(BackKeyEnabled());
@@ -102,7 +102,7 @@ TEST_F(ConfirmationPopupTest, NoRunsOnlyTheNegativeAction) {
         .SetMessage(kQuitLevel)
         .SetPositiveButton("Yes", [this] { ++yes; })
         .SetNegativeButton("No", [&no] { ++no; })
-        .Show();
+        .Show(scene);
     RunSeconds(0.3f);
     TapOn(Part("No"));
     EXPECT_EQ(no, 1);
@@ -159,7 +159,7 @@ TEST_F(ConfirmationPopupTest, BlocksTheGameWhileShownButNotThroughItsPanel) {
 }
 
 TEST_F(ConfirmationPopupTest, WithoutANegativeTextOnlyTheCentredPositiveButtonShows) {
-    ConfirmationPopup::Builder().SetMessage("Max level achieved").SetPositiveButton("Yes", [this] { ++yes; }).Show();
+    ConfirmationPopup::Builder().SetMessage("Max level achieved").SetPositiveButton("Yes", [this] { ++yes; }).Show(scene);
     RunSeconds(0.3f);
     EXPECT_TRUE(Part("Yes").ActiveSelf());
     EXPECT_FALSE(Part("No").ActiveSelf());
@@ -174,7 +174,7 @@ TEST_F(ConfirmationPopupTest, WithoutANegativeTextOnlyTheCentredPositiveButtonSh
 
 TEST_F(ConfirmationPopupTest, ASecondQuestionWhileOneIsShownIsDropped) {
     AskQuitLevel();
-    ConfirmationPopup::Builder().SetMessage(kSkipLevel).SetPositiveButton("Yes", [] { FAIL(); }).Show();
+    ConfirmationPopup::Builder().SetMessage(kSkipLevel).SetPositiveButton("Yes", [] { FAIL(); }).Show(scene);
     EXPECT_EQ(popup->MessageText->GetText(), kQuitLevel);
     EXPECT_EQ(trace.Events("popup").size(), 1u);
     RunSeconds(0.3f);
@@ -186,8 +186,8 @@ TEST_F(ConfirmationPopupTest, AnActionMayAskTheNextQuestion) {
     ConfirmationPopup::Builder()
         .SetMessage(kQuitLevel)
         .SetPositiveButton(
-            "Yes", [] { ConfirmationPopup::Builder().SetMessage(kSkipLevel).SetPositiveButton("Yes", nullptr).Show(); })
-        .Show();
+            "Yes", [this] { ConfirmationPopup::Builder().SetMessage(kSkipLevel).SetPositiveButton("Yes", nullptr).Show(scene); })
+        .Show(scene);
     RunSeconds(0.3f);
     TapOn(Part("Yes"));
     EXPECT_TRUE(popup->Shown);
@@ -232,7 +232,7 @@ TEST_F(EarlyQuestionTest, AQuestionAskedBeforeTheFirstFrameStaysOnScreenAndTakes
         .SetMessage(kQuitLevel)
         .SetPositiveButton("Yes", [&yes] { ++yes; })
         .SetCancelable(true)
-        .Show();
+        .Show(scene);
     Frame();
     EXPECT_TRUE(popup->Shown);
     EXPECT_TRUE(popup->Canvas->Enabled());
@@ -245,7 +245,7 @@ TEST_F(EarlyQuestionTest, AQuestionAskedBeforeTheFirstFrameStaysOnScreenAndTakes
 TEST(ConfirmationPopupBuilderTest, AskingWithoutADialogInTheSceneIsReported) {
     eng::LogCapture log;
     eng::Scene scene;
-    ConfirmationPopup::Builder().SetMessage(kQuitLevel).Show();
+    ConfirmationPopup::Builder().SetMessage(kQuitLevel).Show(scene);
     EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "There is no ConfirmationPopup in the scene"));
 }
 

@@ -61,7 +61,7 @@ TEST_F(GpuPopupTest, TheDialogReadsClearlyOverADimmedGame) {
         .SetPositiveButton("Yes", nullptr)
         .SetNegativeButton("No", nullptr)
         .SetCancelable(true)
-        .Show();
+        .Show(scene);
     RunSeconds(0.5f);
     ASSERT_TRUE(popup->Shown);
 

@@ -19,7 +19,7 @@ protected:
         Frame();
     }
 
-    bool Buzzing() const { return HapticManager::Instance()->IsPlayingContinuous(); }
+    bool Buzzing() { return HapticManager::Instance(scene)->IsPlayingContinuous(); }
 
     ProgressBar* bar = nullptr;
 };

@@ -37,7 +37,7 @@ protected:
         return coins;
     }
 
-    bool Buzzing() const { return HapticManager::Instance()->IsPlayingContinuous(); }
+    bool Buzzing() { return HapticManager::Instance(scene)->IsPlayingContinuous(); }
 
     // The largest distance of a coin from the burst's start, in canvas units.
     float Spread() const {

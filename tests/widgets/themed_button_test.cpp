@@ -98,8 +98,8 @@ TEST_F(ThemedButtonTest, HapticAndSoundComeFromTheThemeUnlessOverridden) {
 }
 
 TEST_F(ThemedButtonTest, WithoutSoundOrHapticsInTheSceneAPressStillPunches) {
-    scene.Destroy(Sound::Instance());
-    scene.Destroy(HapticManager::Instance());
+    scene.Destroy(Sound::Instance(scene));
+    scene.Destroy(HapticManager::Instance(scene));
     Frame();
     TapOn(themed->GetObject());
     EXPECT_TRUE(themed->IsPunching());

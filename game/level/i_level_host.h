@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "game/workshop/i_crafting_host.h"
+
+namespace dye {
+
+class ISdkFacade;
+class Level;
+class LevelPhase;
+struct TShirtTemplate;
+
+// What a phase may ask of the level it belongs to, on top of what the crafting tools may ask.
+class ILevelHost : public ICraftingHost {
+public:
+    // The level being played; null before the first set-up.
+    virtual const dye::Level* GetCurrentLevel() const = 0;
+    // Null until a phase is current.
+    virtual dye::LevelPhase* GetCurrentPhase() const = 0;
+    // The publisher SDK's façade; null when the scene has none.
+    virtual dye::ISdkFacade* GetSdk() const = 0;
+    // Seconds of a phase's slide out of view, and how far it slides.
+    virtual float GetPhaseDisappearDuration() const = 0;
+    virtual float GetPhaseDistanceFromOutOfScreen() const = 0;
+    // Places the shirt holder back, sizes it for the model and adds the model.
+    virtual void LoadNewTShirtModel(const dye::TShirtTemplate& modelToLoad) = 0;
+    // Raised after a new shirt model is in place.
+    virtual eng::Event<>& GetOnTShirtInstantiated() = 0;
+};
+
+}  // namespace dye
