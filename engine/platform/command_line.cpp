@@ -50,7 +50,8 @@ CommandLineError Fault(std::string_view option, std::string_view expected, std::
 
 const char* CommandLineUsage() {
     return "usage: dyeworks [--data-dir DIR] [--headless] [--frames N] [--fixed-dt S] [--seed N]\n"
-           "                [--script FILE] [--trace FILE] [--level N] [--ads ready|none]\n"
+           "                [--script FILE] [--trace FILE] [--level N]\n"
+           "                [--ads ready|none|random] [--consent form|none]\n"
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR]";
@@ -132,8 +133,14 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--ads") {
             error = takeValue("fill", [&](std::string_view v) -> std::optional<CommandLineError> {
-                if (v != "ready" && v != "none") return Fault(option, "ready or none", v);
+                if (v != "ready" && v != "none" && v != "random") return Fault(option, "ready, none or random", v);
                 options.ads = std::string(v);
+                return std::nullopt;
+            });
+        } else if (option == "--consent") {
+            error = takeValue("consent mode", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v != "form" && v != "none") return Fault(option, "form or none", v);
+                options.consent = std::string(v);
                 return std::nullopt;
             });
         } else if (option == "--quality") {

@@ -18,7 +18,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
     std::optional<int> level;
+    // The local SDK's ad fill: "ready", "none" or "random".
     std::string ads = "ready";
+    // "form" offers the consent form on a first run; "none" never does.
+    std::string consent = "none";
     // "low" or "high": forces the device tier instead of choosing it from the GPU.
     std::optional<std::string> quality;
     // A bot plays through the pointer, as a player would.

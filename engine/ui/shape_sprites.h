@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<Sprite> Pill(float height, std::optional<Shadow> shadow = std::nullopt);
     // For simple images.
     static std::shared_ptr<Sprite> Circle(float diameter, std::optional<Shadow> shadow = std::nullopt);
+    // Five points, one straight up, with softly rounded tips: for simple images.
+    static std::shared_ptr<Sprite> Star(float diameter, std::optional<Shadow> shadow = std::nullopt);
 };
 
 }  // namespace eng

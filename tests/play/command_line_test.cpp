@@ -26,6 +26,7 @@ TEST(CommandLineTest, BadArgumentsAndScriptsFailWithOneLineNamingThem) {
         {{"--level", "x"}, "--level"},
         {{"--quality", "medium"}, "--quality"},
         {{"--quality"}, "--quality"},
+        {{"--consent", "maybe"}, "--consent"},
         {{"--script", (dir / "missing.json").string()}, "missing.json"},
         {{"--script", (dir / "broken.json").string()}, "unknown type 'tap'"},
         {{"--script", (dir / "notjson.json").string()}, "notjson.json"},

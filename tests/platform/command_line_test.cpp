@@ -1,0 +1,63 @@
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/command_line.h"
+
+namespace {
+
+std::variant<eng::RunOptions, eng::CommandLineError> Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "dyeworks");
+    return eng::ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLineTest, TheSdkOptionsTakeTheirValuesAndDefaultToAFullFillWithoutAConsentForm) {
+    const auto defaults = Parse({});
+    ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(defaults));
+    EXPECT_EQ(std::get<eng::RunOptions>(defaults).ads, "ready");
+    EXPECT_EQ(std::get<eng::RunOptions>(defaults).consent, "none");
+
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string ads;
+        std::string consent;
+    };
+    const std::vector<Case> cases = {
+        {{"--ads", "random"}, "random", "none"},
+        {{"--ads", "none", "--consent", "form"}, "none", "form"},
+        {{"--consent", "none", "--ads", "ready"}, "ready", "none"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(parsed)) << c.ads << " " << c.consent;
+        EXPECT_EQ(std::get<eng::RunOptions>(parsed).ads, c.ads);
+        EXPECT_EQ(std::get<eng::RunOptions>(parsed).consent, c.consent);
+    }
+}
+
+TEST(CommandLineTest, ABadSdkValueIsRefusedNamingTheOptionAndTheValue) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--ads", "sometimes"}, "--ads: expected ready, none or random, got 'sometimes'"},
+        {{"--consent", "maybe"}, "--consent: expected form or none, got 'maybe'"},
+        {{"--consent"}, "--consent: missing consent mode"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<eng::CommandLineError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<eng::CommandLineError>(parsed).message, c.message);
+    }
+}
+
+TEST(CommandLineTest, TheUsageListsTheSdkOptions) {
+    const std::string usage = eng::CommandLineUsage();
+    EXPECT_NE(usage.find("[--ads ready|none|random]"), std::string::npos);
+    EXPECT_NE(usage.find("[--consent form|none]"), std::string::npos);
+}
+
+}  // namespace
