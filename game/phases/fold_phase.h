@@ -16,9 +16,9 @@ namespace dye {
 class FoldPhase : public LevelPhase {
 public:
     // Fold value (0..1) from which the phase finishes the fold itself.
-    float AutomoveTriggerPercent = 0.7f;
+    float AutomoveTriggerPercent = 0.0f;
     // Seconds of that finish.
-    float AutomoveDuration = 0.35f;
+    float AutomoveDuration = 0.0f;
     eng::Ref<dye::FoldTool> FoldTool;
     eng::Ref<dye::Tutorial> Tutorial;
     eng::Ref<dye::ProgressBar> ProgressBar;

@@ -34,7 +34,7 @@ public:
     float ToolsDisappearDuration = 0.0f;
     eng::Ease ToolAppearEase = eng::Ease::OutQuad;
     // Seconds of the scroll that centres a chosen button.
-    float ScrollDuration = 0.4f;
+    float ScrollDuration = 0.0f;
     // Set before the object wakes.
     eng::Ref<dye::FluidPaintTool> PaintTool;
     // Whose level's required colours come first.

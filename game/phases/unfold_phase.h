@@ -36,7 +36,7 @@ public:
     eng::Ref<dye::SoundPlay> ConfettiSecondSound;
     eng::Ref<dye::HapticPlay> ConfettiSecondHaptic;
     // Seconds between the two bursts.
-    float ConfettiSecondDelay = 0.35f;
+    float ConfettiSecondDelay = 0.0f;
 
     using LevelPhase::Reset;
     std::string_view PhaseName() const override { return "UnfoldPhase"; }

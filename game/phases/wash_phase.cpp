@@ -26,8 +26,8 @@ namespace dye {
 
 namespace {
 
-// Fill targets above 1 count as a full bar.
-constexpr float kFullBar = 100.0f;
+// The bar's fill runs from 0 to 1, so it fills over the whole time the shirt stays under.
+constexpr float kFullBar = 1.0f;
 
 }  // namespace
 

@@ -30,12 +30,12 @@ public:
     static constexpr const char* kInterstitialLocation = "postPaint";
     static constexpr float kDripHapticIntervalMilliseconds = 200.0f;
 
-    float TShirtOverlayAppearDuration = 0.8f;
-    float SubmergedProgressDuration = 1.0f;
+    float TShirtOverlayAppearDuration = 0.0f;
+    float SubmergedProgressDuration = 0.0f;
     // Seconds of the shirt's return to its starting height at the end.
-    float AutomoveDuration = 0.45f;
+    float AutomoveDuration = 0.0f;
     // Seconds of dripping after the return, before the next phase.
-    float DripProgressDuration = 1.0f;
+    float DripProgressDuration = 0.0f;
     eng::Ref<dye::MoveTool> MoveTool;
     eng::Ref<dye::ProgressBar> ProgressBar;
     // Parent of the instantiated tub.

@@ -19,7 +19,7 @@ public:
 
     eng::Ref<dye::ICraftingHost> LevelController;
     // Finger path, in screen heights, that folds the shirt completely.
-    float FoldDistance = 2.0f;
+    float FoldDistance = 0.0f;
     // Plays while the finger is down; a looping sound suits it.
     eng::Ref<dye::SoundPlay> FoldingSound;
 

@@ -22,11 +22,11 @@ public:
     // Gives the holder's starting position.
     eng::Ref<dye::ICraftingHost> LevelController;
     // World height of the holder at the bottom of the dip.
-    float EndY = -0.7f;
+    float EndY = 0.0f;
     // World height that counts as having come back up.
     float TopEndY = 0.0f;
     // Vertical finger travel, in screen heights, from start to bottom.
-    float MoveDistance = 0.35f;
+    float MoveDistance = 0.0f;
 
     bool HasReachedEnd() const { return hasReachedEnd_; }
     bool HasReachedStartingBack() const { return hasReachedStartingBack_; }

@@ -73,6 +73,19 @@ TEST_F(WashTest, DownThenUpWashesTheShirtAndEndsOnce) {
     EXPECT_FALSE(Shirt().WashDrip->GetObject().ActiveInHierarchy()) << "the exit hides the drip";
 }
 
+TEST_F(WashTest, TheBarFillsOverTheWholeTimeUnderWater) {
+    // Long enough that one frame is a small part of it.
+    const float duration = 1.2f;
+    wash->SubmergedProgressDuration = duration;
+    EnterWash();
+    Press(kTop);
+    DragBetween(kTop, kBottom);
+    RunSeconds(duration * 0.5f);
+    EXPECT_NEAR(bar->GetCurrentFill(), 0.5f, 0.15f) << "about half full halfway through";
+    RunSeconds(duration * 0.6f);
+    EXPECT_FLOAT_EQ(bar->GetCurrentFill(), 1.0f);
+}
+
 TEST_F(WashTest, ResetDuringTheFinalRoutineStopsIt) {
     EnterWash();
     Press(kTop);
