@@ -150,13 +150,15 @@ void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
     const std::vector<eng::Ref<LevelPhase>>& phases = *CurrentLevelPhases;
     const int count = static_cast<int>(phases.size());
     int next = CurrentPhaseIndex + 1;
-    while (next < count && phases[next]->ShouldSkip(restart)) {
-        LevelPhase& phase = *phases[next];
-        GetScene().GetTrace().Write("phase_skip", PhaseField(phase));
-        phase.OnSkip();
+    // A phase whose object is gone is passed over like one that skips, without its handler.
+    for (; next < count; ++next) {
+        LevelPhase* phase = phases[next].Get();
+        if (phase && !phase->ShouldSkip(restart)) break;
+        if (!phase) continue;
+        GetScene().GetTrace().Write("phase_skip", PhaseField(*phase));
+        phase->OnSkip();
         if (setup != setupCount_) return;
-        if (LevelPhaseProgress) LevelPhaseProgress->SetCompleted(&phase);
-        ++next;
+        if (LevelPhaseProgress) LevelPhaseProgress->SetCompleted(phase);
     }
     if (next < count) {
         StartPhaseChange(next);
@@ -178,7 +180,7 @@ eng::Routine LevelController::TriggerPhaseRoutine(int phaseToTrigger) {
     const eng::Ref<LevelPhase> entering = (*CurrentLevelPhases)[phaseToTrigger];
     const eng::Ref<LevelPhase> leaving = GetCurrentPhase();
     // The entering phase's flag sets both moves, the leaving one's too.
-    const bool instant = entering->InstantEnterTransition;
+    const bool instant = entering && entering->InstantEnterTransition;
     const float disappearDuration = instant ? 0.0f : PhaseDisappearDuration;
     const float appearDuration = instant ? 0.0f : PhaseAppearDuration;
 

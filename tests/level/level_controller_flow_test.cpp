@@ -256,6 +256,30 @@ TEST_F(LevelFlowTest, PhaseChangeExitsThenMovesSideBySideThenEnters) {
     EXPECT_EQ(trace.Field("haptic", "type"), (std::vector<std::string>{"LightImpact"}));
 }
 
+TEST_F(LevelFlowTest, APhaseWhoseObjectIsGoneIsPassedOverAndNeverEntered) {
+    Build({"FoldPhase", "PaintPhase", "WashPhase"});
+    Run();
+    EnterPhase("FoldPhase");
+    scene.Destroy(&Phase("PaintPhase").GetObject());
+    Run();
+    Phase("FoldPhase").Finish();
+    ASSERT_TRUE(RunUntil([&] { return Journaled("enter:WashPhase"); }));
+    EXPECT_EQ(trace.Field("phase_enter", "phase"), (std::vector<std::string>{"FoldPhase", "WashPhase"}));
+
+}
+
+TEST_F(LevelFlowTest, APhaseGoneWhileTheLeavingOneExitsIsNotEntered) {
+    Build({"FoldPhase", "PaintPhase"});
+    Run();
+    EnterPhase("FoldPhase");
+    Phase("FoldPhase").ExitFrames = 3;
+    Phase("FoldPhase").Finish();
+    scene.Destroy(&Phase("PaintPhase").GetObject());
+    ASSERT_TRUE(RunUntil([&] { return Journaled("exited:FoldPhase"); }));
+    Run(30);
+    EXPECT_EQ(trace.Field("phase_enter", "phase"), (std::vector<std::string>{"FoldPhase"}));
+}
+
 TEST_F(LevelFlowTest, AnInstantTransitionHasNoMovesAndNoJumpButStillWaitsForExitAndEntry) {
     Build({"FoldPhase", "PaintPhase"});
     Run();
