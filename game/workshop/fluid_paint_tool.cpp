@@ -91,7 +91,7 @@ glm::quat FluidPaintTool::SmoothDamp(glm::quat rot, glm::quat target, glm::vec4&
 void FluidPaintTool::Start() { Camera = eng::Camera::Main(GetScene()); }
 
 void FluidPaintTool::OnEnable() {
-    LastHitPosition = glm::vec3(0.0f);
+    LastHitPosition.reset();
     LastDrop = 0.0f;
     SetupModel(Inventory ? Inventory->GetSelectedBottle() : nullptr);
 }
@@ -192,7 +192,7 @@ void FluidPaintTool::Update() {
     if (input && input->MouseUp(false)) {
         StopFlowFeedback();
         isDragging_ = false;
-        LastHitPosition = glm::vec3(0.0f);
+        LastHitPosition.reset();
         LastDrop = 0.0f;
         if (eng::Canvas* canvas = PaintPointerCanvas.Get()) canvas->SetEnabled(false);
         SetPointerAlpha(0.0f);
@@ -208,8 +208,8 @@ void FluidPaintTool::Update() {
     // 6. Not dragging.
     if (!isDragging_ || !input) {
         isInteracting_ = false;
-        FirstInteractionTime = 0.0f;
-        FirstStopTime = 0.0f;
+        FirstInteractionTime.reset();
+        FirstStopTime.reset();
         OnTarget = false;
         Move();
         return;
@@ -236,15 +236,15 @@ void FluidPaintTool::Update() {
         OnTarget = true;
         ModelTargetRotation = pouring;
         Move();
-        FirstStopTime = 0.0f;
+        FirstStopTime.reset();
         if (!isInteracting_) {
-            if (FirstInteractionTime == 0.0f) FirstInteractionTime = now;
-            if (now - FirstInteractionTime > InteractionStartDelay) {
+            if (!FirstInteractionTime) FirstInteractionTime = now;
+            if (now - *FirstInteractionTime > InteractionStartDelay) {
                 isInteracting_ = true;
                 FadePointer(0.0f);
                 if (SoundPlay* sound = PaintStartSound.Get()) sound->Play();
             }
-            SetFill(InteractionStartDelay > 0.0f ? (now - FirstInteractionTime) / InteractionStartDelay : 1.0f);
+            SetFill(InteractionStartDelay > 0.0f ? (now - *FirstInteractionTime) / InteractionStartDelay : 1.0f);
         }
     } else {
         // 11. Off the shirt.
@@ -254,15 +254,15 @@ void FluidPaintTool::Update() {
         }
         if (now < OffTargetTime + PaintDripDelay) ModelTargetRotation = pouring;
         Move();
-        FirstInteractionTime = 0.0f;
+        FirstInteractionTime.reset();
         if (isInteracting_) {
-            if (FirstStopTime == 0.0f) {
+            if (!FirstStopTime) {
                 FirstStopTime = now;
                 if (SoundPlay* sound = PaintStopSound.Get()) sound->Play();
             }
-            if (now - FirstStopTime > InteractionStopDelay) {
+            if (now - *FirstStopTime > InteractionStopDelay) {
                 isInteracting_ = false;
-                LastHitPosition = glm::vec3(0.0f);
+                LastHitPosition.reset();
                 SetFill(0.0f);
                 FadePointer(1.0f);
             }
@@ -282,9 +282,9 @@ void FluidPaintTool::Update() {
     }
 
     // 13. The drop gate.
-    if (!isInteracting_ || !hit || FirstStopTime != 0.0f || !hit->collider) return;
+    if (!isInteracting_ || !hit || FirstStopTime || !hit->collider) return;
     // 14. The rate limit; the first drop of a stroke always falls.
-    if (LastHitPosition != glm::vec3(0.0f) && glm::distance(LastHitPosition, hit->point) <= MinInteractionDistance &&
+    if (LastHitPosition && glm::distance(*LastHitPosition, hit->point) <= MinInteractionDistance &&
         now - LastDrop <= DropInterval) {
         return;
     }

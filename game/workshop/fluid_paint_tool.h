@@ -131,11 +131,13 @@ private:
 
     glm::vec4 PaintColor{0.0f, 0.0f, 0.0f, 1.0f};
     eng::Ref<eng::Camera> Camera;
-    glm::vec3 LastHitPosition{0.0f};
+    // Where the last drop of this stroke fell; none before its first.
+    std::optional<glm::vec3> LastHitPosition;
     float LastDrop = 0.0f;
     bool isInteracting_ = false;
-    float FirstInteractionTime = 0.0f;
-    float FirstStopTime = 0.0f;
+    // When the nozzle came onto the shirt, and when dye last stopped flowing off it.
+    std::optional<float> FirstInteractionTime;
+    std::optional<float> FirstStopTime;
     glm::vec3 ToolTargetPosition{0.0f};
     glm::vec3 ToolMovementSpeed{0.0f};
     glm::vec3 PointerTargetPosition{0.0f};
