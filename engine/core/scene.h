@@ -67,7 +67,9 @@ public:
         return root;
     }
 
-    // Takes effect at the end of the frame (or at once outside a frame's walk).
+    // Marks the object (children and components included) as destroyed at once, so it stops
+    // updating; it is removed, its hooks run and refs to it read empty at the end of the frame,
+    // also when asked outside one (the next frame's end). DestroyAll is the immediate form.
     void Destroy(Object* object);
     void Destroy(Component* component);
 

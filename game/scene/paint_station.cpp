@@ -31,6 +31,7 @@
 #include "game/scene/workshop_views.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/signed_distance.h"
+#include "game/ui/sprite_painter.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/widget_templates.h"
@@ -46,29 +47,6 @@ constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kTrayColor{0.99f, 0.93f, 0.84f, 0.94f};
 constexpr eng::ShapeSprites::Shadow kPlateShadow{9.0f, {0.0f, -5.0f}, 0.22f};
 
-// Paints a white shape of `size` pixels whose straight colour and coverage colour(p) gives at
-// p (pixels from the lower-left corner); images tint it.
-template <class Colour>
-std::shared_ptr<eng::Sprite> PaintSprite(glm::vec2 size, Colour colour) {
-    const int width = static_cast<int>(std::ceil(size.x));
-    const int height = static_cast<int>(std::ceil(size.y));
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4U;
-        for (int x = 0; x < width; ++x) {
-            const glm::vec4 value = colour(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            std::uint8_t* pixel = &pixels[row + static_cast<std::size_t>(x) * 4U];
-            for (int channel = 0; channel < 4; ++channel) {
-                pixel[channel] =
-                    static_cast<std::uint8_t>(std::lround(std::clamp(value[channel], 0.0f, 1.0f) * 255.0f));
-            }
-        }
-    }
-    auto texture = std::make_shared<eng::Texture>(width, height, pixels);
-    return std::make_shared<eng::Sprite>(texture,
-                                         eng::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
-}
-
 // A drop of dye, tip up: a disc with a cone on it whose sides touch the disc. The body is shaded
 // towards its lower right and lit at its upper left, so a tint reads as liquid.
 std::shared_ptr<eng::Sprite> DropSprite(float height) {
@@ -82,7 +60,7 @@ std::shared_ptr<eng::Sprite> DropSprite(float height) {
     const glm::vec2 left(centre.x - across, centre.y + along);
     const glm::vec2 right(centre.x + across, centre.y + along);
     const glm::vec2 light = centre + glm::vec2(-radius * 0.35f, radius * 0.4f);
-    return PaintSprite({width, height}, [=](glm::vec2 p) {
+    return SpritePainter::Paint({width, height}, [=](glm::vec2 p) {
         const float distance = std::min(glm::length(p - centre) - radius, SignedDistance::Triangle(p, tip, left, right));
         const float shade = std::clamp(glm::length(p - light) / (radius * 1.9f), 0.0f, 1.0f);
         const float glint = SignedDistance::Cover(glm::length(p - light) - radius * 0.2f);
@@ -94,7 +72,7 @@ std::shared_ptr<eng::Sprite> DropSprite(float height) {
 std::shared_ptr<eng::Sprite> RingSprite(float diameter, float thickness) {
     const float middle = diameter * 0.5f - thickness * 0.5f - 1.0f;
     const glm::vec2 centre(diameter * 0.5f);
-    return PaintSprite(glm::vec2(diameter), [=](glm::vec2 p) {
+    return SpritePainter::Paint(glm::vec2(diameter), [=](glm::vec2 p) {
         const float distance = std::abs(glm::length(p - centre) - middle) - thickness * 0.5f;
         return glm::vec4(1.0f, 1.0f, 1.0f, SignedDistance::Cover(distance));
     });

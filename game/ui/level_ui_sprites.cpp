@@ -1,4 +1,3 @@
-#include "game/ui/signed_distance.h"
 #include "game/ui/level_ui_sprites.h"
 
 #include <algorithm>
@@ -16,25 +15,15 @@
 #include "engine/core/rect.h"
 #include "engine/gfx/texture.h"
 #include "engine/ui/sprite.h"
+#include "game/ui/signed_distance.h"
+#include "game/ui/sprite_painter.h"
 #include "game/ui/ui_theme.h"
 
 namespace dye {
 namespace {
 
-constexpr glm::vec3 kShadowColor{0.16f, 0.09f, 0.06f};
 constexpr glm::vec3 kWhite{1.0f, 1.0f, 1.0f};
 constexpr glm::vec3 kSkin{1.0f, 0.88f, 0.78f};
-
-struct Shadow {
-    float softness;
-    glm::vec2 offset;
-    float opacity;
-};
-
-float SmoothStep(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) { return glm::length(p - centre) - radius; }
 
@@ -50,41 +39,7 @@ float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
     return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
-// Paints a shape of `size` pixels with a shadow margin round it; colour(p) gives the shape's
-// straight colour and coverage at p (pixels from the shape's lower-left corner), shape(p) its
-// signed distance for the shadow. The margin is the sprite's padding, so an image's rectangle
-// is the shape itself.
-template <class Colour, class Shape>
-std::shared_ptr<eng::Sprite> Paint(glm::vec2 size, const Shadow& shadow, Colour colour, Shape shape) {
-    const float margin = std::ceil(shadow.softness + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)));
-    const int width = static_cast<int>(std::ceil(size.x) + 2.0f * margin);
-    const int height = static_cast<int>(std::ceil(size.y) + 2.0f * margin);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
-    for (int y = 0; y < height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4U;
-        for (int x = 0; x < width; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f - margin, static_cast<float>(y) + 0.5f - margin);
-            const glm::vec4 front = colour(p);
-            const float shade =
-                shadow.opacity * (1.0f - SmoothStep(-shadow.softness, shadow.softness, shape(p - shadow.offset)));
-            const float alpha = front.a + shade * (1.0f - front.a);
-            const glm::vec3 rgb =
-                alpha > 0.0f ? (glm::vec3(front) * front.a + kShadowColor * shade * (1.0f - front.a)) / alpha
-                             : glm::vec3(front);
-            std::uint8_t* pixel = &pixels[row + static_cast<std::size_t>(x) * 4U];
-            for (int channel = 0; channel < 3; ++channel) {
-                pixel[channel] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[channel], 0.0f, 1.0f) * 255.0f));
-            }
-            pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
-        }
-    }
-    auto texture = std::make_shared<eng::Texture>(width, height, pixels);
-    return std::make_shared<eng::Sprite>(
-        texture, eng::Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, glm::vec4(0.0f),
-        glm::vec4(margin));
-}
-
-Shadow ButtonShadow(float diameter) { return {diameter * 0.09f, {0.0f, -diameter * 0.05f}, 0.24f}; }
+SpritePainter::Shadow ButtonShadow(float diameter) { return {diameter * 0.09f, {0.0f, -diameter * 0.05f}, 0.24f}; }
 
 // A disc of `fill` with a white glyph whose distance (in units of the diameter, from the lower
 // left corner) glyph(q) gives.
@@ -92,7 +47,7 @@ template <class Glyph>
 std::shared_ptr<eng::Sprite> RoundButton(float diameter, glm::vec4 fill, Glyph glyph) {
     const float radius = diameter * 0.5f;
     const auto disc = [radius](glm::vec2 p) { return Circle(p, glm::vec2(radius), radius); };
-    return Paint(
+    return SpritePainter::PaintWithShadow(
         glm::vec2(diameter), ButtonShadow(diameter),
         [=](glm::vec2 p) {
             const float inside = SignedDistance::Cover(disc(p));
@@ -162,8 +117,8 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::Hand(float height) {
     const auto finger = [h](glm::vec2 p) { return Capsule(p / h, {0.333f, 0.42f}, {0.333f, 0.89f}, 0.085f) * h; };
     const auto cuff = [h](glm::vec2 p) { return RoundedBox(p / h, {0.37f, 0.1f}, {0.2f, 0.07f}, 0.04f) * h; };
     const auto shape = [=](glm::vec2 p) { return std::min({fist(p), finger(p), cuff(p)}); };
-    return Paint(
-        size, Shadow{h * 0.05f, {h * 0.015f, -h * 0.03f}, 0.28f},
+    return SpritePainter::PaintWithShadow(
+        size, SpritePainter::Shadow{h * 0.05f, {h * 0.015f, -h * 0.03f}, 0.28f},
         [=](glm::vec2 p) {
             const glm::vec3 ink(UiTheme::kInk);
             const float all = shape(p);
@@ -191,8 +146,8 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::TapRing(float diameter) {
     const auto ring = [radius](glm::vec2 p) {
         return std::abs(glm::length(p - glm::vec2(radius)) - radius * 0.86f) - radius * 0.09f;
     };
-    return Paint(
-        glm::vec2(diameter), Shadow{radius * 0.1f, {0.0f, -radius * 0.04f}, 0.18f},
+    return SpritePainter::PaintWithShadow(
+        glm::vec2(diameter), SpritePainter::Shadow{radius * 0.1f, {0.0f, -radius * 0.04f}, 0.18f},
         [ring](glm::vec2 p) { return glm::vec4(kWhite, SignedDistance::Cover(ring(p))); }, ring);
 }
 
