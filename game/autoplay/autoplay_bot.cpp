@@ -160,7 +160,7 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             gestures_.TapWhenFound(DyeButton(row, chosen[i], screen), kGiveUpSeconds);
             gestures_.Wait(0.2f);
-            PlanPaintStrokes(screen, Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size())));
+            PlanPaintStrokes(Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size())));
         }
     };
     paintWith(dyes);
@@ -212,35 +212,21 @@ std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, i
     return slice;
 }
 
-void AutoplayBot::PlanPaintStrokes(glm::vec2 screen, const std::vector<glm::vec3>& targets) {
-    if (targets.empty()) return;
+void AutoplayBot::PlanPaintStrokes(const std::vector<glm::vec3>& targets) {
+    const auto* tool = scene_.FindComponent<FluidPaintTool>();
+    if (targets.empty() || !tool || !tool->GetToolController()) return;
     for (int i = 0; i < kStrokesPerDye; ++i) {
         const glm::vec3 from = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
         const glm::vec3 to = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
-        const std::optional<glm::vec2> start = FingerFor(from, screen);
-        const std::optional<glm::vec2> end = FingerFor(to, screen);
+        // The nozzle pours a set offset from the finger, as a player learns from the pointer ring.
+        const std::optional<glm::vec2> start = tool->FingerFor(from);
+        const std::optional<glm::vec2> end = tool->FingerFor(to);
         if (!start || !end) continue;
         gestures_.Down(*start);
         gestures_.Move(*end, kStrokeSeconds);
         gestures_.Up();
         gestures_.Wait(0.15f);
     }
-}
-
-std::optional<glm::vec2> AutoplayBot::FingerFor(glm::vec3 target, glm::vec2 screen) const {
-    auto* tool = scene_.FindComponent<FluidPaintTool>();
-    eng::Camera* camera = eng::Camera::Main(scene_);
-    if (!tool || !camera || !tool->GetToolController()) return std::nullopt;
-    // The nozzle pours a set offset from the bottle, and the bottle floats a set offset above the
-    // finger, as a player learns from the pointer ring.
-    const ToolController& bottle = *tool->GetToolController();
-    const glm::vec3 nozzle =
-        tool->PaintPointerOffset + glm::vec3(bottle.PaintOffset.x, 0.0f, bottle.PaintOffset.y) + tool->PaintOffset;
-    const eng::Transform& view = camera->GetTransform();
-    const float planeY = (view.Position() + tool->DistanceFromCamera * view.Forward()).y;
-    const std::optional<glm::vec2> held = ToScreen({target.x - nozzle.x, planeY, target.z - nozzle.z});
-    if (!held) return std::nullopt;
-    return *held - bottle.FingerOffset * screen;
 }
 
 std::optional<glm::vec2> AutoplayBot::ToScreen(glm::vec3 world) const {

@@ -38,13 +38,11 @@ private:
     void PlanBands(glm::vec2 screen);
     void PlanPaint(glm::vec2 screen);
     // Strokes between points of the cloth, aimed so that the nozzle crosses them.
-    void PlanPaintStrokes(glm::vec2 screen, const std::vector<glm::vec3>& targets);
+    void PlanPaintStrokes(const std::vector<glm::vec3>& targets);
     // Points on the top of the shirt as it lies now, found by rays down over the table.
     std::vector<glm::vec3> LookAtShirt() const;
     // The share of the points in one of `parts` strips across the shirt.
     static std::vector<glm::vec3> Slice(const std::vector<glm::vec3>& cloth, int part, int parts);
-    // Where to hold the finger so that the nozzle pours onto the target.
-    std::optional<glm::vec2> FingerFor(glm::vec3 target, glm::vec2 screen) const;
     void PlanWash(glm::vec2 screen);
     void PlanTap(glm::vec2 screen);
 

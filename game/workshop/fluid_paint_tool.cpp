@@ -182,8 +182,7 @@ void FluidPaintTool::Update() {
     const glm::vec2 screen = GetScene().GetInput().ScreenSize();
     float planeHeight = 0.0f;
     if (camera) {
-        const eng::Transform& view = camera->GetTransform();
-        planeHeight = (view.Position() + DistanceFromCamera * view.Forward()).y;
+        planeHeight = BottlePlaneHeight(*camera);
         const Ray rest = ScreenPointToRay(*camera, placement.ModelStartPosition * screen, screen);
         if (const std::optional<glm::vec3> point = MeetPlane(rest, planeHeight)) ToolTargetPosition = *point;
     }
@@ -216,8 +215,7 @@ void FluidPaintTool::Update() {
     }
 
     // 7-8. Follow the finger.
-    const glm::vec3 pointerOffset =
-        PaintPointerOffset + glm::vec3(placement.PaintOffset.x, 0.0f, placement.PaintOffset.y);
+    const glm::vec3 pointerOffset = PointerOffset(placement);
     if (camera) {
         const glm::vec2 finger = glm::vec2(input->MousePosition()) + placement.FingerOffset * screen;
         if (const std::optional<glm::vec3> point = MeetPlane(ScreenPointToRay(*camera, finger, screen), planeHeight)) {
@@ -227,7 +225,7 @@ void FluidPaintTool::Update() {
     }
 
     // 9. The nozzle ray.
-    const glm::vec3 nozzle = ToolTargetPosition + glm::vec3(pointerOffset.x, 0.0f, pointerOffset.z) + PaintOffset;
+    const glm::vec3 nozzle = ToolTargetPosition + NozzleOffset(placement);
     const std::optional<eng::RaycastHit> hit = NozzleHit(nozzle);
     const glm::quat pouring = eng::QuaternionFromEuler(placement.ModelDrawRotation);
 
@@ -289,6 +287,31 @@ void FluidPaintTool::Update() {
         return;
     }
     Drop(*hit, kDown);
+}
+
+std::optional<glm::vec2> FluidPaintTool::FingerFor(glm::vec3 target) const {
+    const eng::Camera* camera = Camera ? Camera.Get() : eng::Camera::Main(GetScene());
+    if (!camera) return std::nullopt;
+    const dye::ToolController& placement = Placement(ToolController.Get());
+    const glm::vec3 nozzle = NozzleOffset(placement);
+    const std::optional<glm::vec2> held =
+        camera->WorldToScreenPoint({target.x - nozzle.x, BottlePlaneHeight(*camera), target.z - nozzle.z});
+    if (!held) return std::nullopt;
+    return *held - placement.FingerOffset * GetScene().GetInput().ScreenSize();
+}
+
+float FluidPaintTool::BottlePlaneHeight(const eng::Camera& camera) const {
+    const eng::Transform& view = camera.GetTransform();
+    return (view.Position() + DistanceFromCamera * view.Forward()).y;
+}
+
+glm::vec3 FluidPaintTool::PointerOffset(const dye::ToolController& placement) const {
+    return PaintPointerOffset + glm::vec3(placement.PaintOffset.x, 0.0f, placement.PaintOffset.y);
+}
+
+glm::vec3 FluidPaintTool::NozzleOffset(const dye::ToolController& placement) const {
+    const glm::vec3 pointer = PointerOffset(placement);
+    return glm::vec3(pointer.x, 0.0f, pointer.z) + PaintOffset;
 }
 
 std::optional<eng::RaycastHit> FluidPaintTool::NozzleHit(glm::vec3 origin) const {

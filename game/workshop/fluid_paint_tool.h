@@ -105,6 +105,9 @@ public:
     dye::ToolController* GetToolController() const;
     // Where the pointer ring stands in the world.
     glm::vec3 GetPointerPosition() const { return pointerPosition_; }
+    // Where a finger must press (pixels) for the nozzle to stand above target, by the geometry the
+    // tool pours with; none without a camera or when the point is behind it.
+    std::optional<glm::vec2> FingerFor(glm::vec3 target) const;
 
     // Critically damped smoothing of a rotation, component by component; deriv is the velocity
     // state. A frame of no length leaves rot and deriv as they are.
@@ -125,6 +128,10 @@ private:
     void SetPointerAlpha(float alpha);
     void SetFill(float amount);
     void StopFlowFeedback();
+    float BottlePlaneHeight(const eng::Camera& camera) const;
+    // The pointer ring's and the nozzle's offsets from the point the bottle is held at.
+    glm::vec3 PointerOffset(const dye::ToolController& placement) const;
+    glm::vec3 NozzleOffset(const dye::ToolController& placement) const;
     std::optional<eng::RaycastHit> NozzleHit(glm::vec3 origin) const;
     void Drop(eng::RaycastHit hit, glm::vec3 direction);
     float Now() const;
