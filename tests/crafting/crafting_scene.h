@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,8 +13,6 @@
 #include <glm/vec2.hpp>
 
 #include "engine/audio/audio_clip_library.h"
-#include "engine/audio/audio_device.h"
-#include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -30,20 +27,19 @@
 #include "game/level/level_controller.h"
 #include "game/models/shirt_wardrobe.h"
 #include "game/scene/workshop_context.h"
-#include "game/services/haptic_manager.h"
 #include "game/services/in_memory_sdk_facade.h"
-#include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
-#include "game/ui/level_ui_templates.h"
-#include "game/ui/main_camera_zoomable.h"
 #include "game/ui/safe_area_input.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/t_shirt_size_override.h"
-#include "tests/level/trace_recorder.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/simulated_wardrobe.h"
+#include "tests/support/source_dir.h"
+#include "tests/support/test_feedback.h"
+#include "tests/support/test_scene_builder.h"
+#include "tests/support/trace_recorder.h"
 
 namespace crafting_test {
 
@@ -51,18 +47,6 @@ constexpr float kStep = 1.0f / 60.0f;
 // The default screen of eng::Input.
 constexpr glm::vec2 kScreen{540.0f, 960.0f};
 constexpr glm::vec2 kMiddle{270.0f, 480.0f};
-
-inline std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) throw std::runtime_error(std::string(name) + " is not set; run the tests through ctest");
-    return value;
-}
-
-// The game's shirt models, simulated only (they draw nothing), built once for the program.
-inline const dye::ShirtWardrobe& Wardrobe() {
-    static const dye::ShirtWardrobe wardrobe(nullptr, nullptr);
-    return wardrobe;
-}
 
 // Loads the level's shirt as the day start does, optionally folds and bakes it as a finished
 // fold phase leaves it, and moves on once entered.
@@ -107,8 +91,8 @@ protected:
     void Reset() override {}
 };
 
-// One crafting phase of the real game built by its station, in a level of one shirt, with the
-// scene's input path (SafeAreaInput over the event system), sound, haptics, tutorial and
+// One crafting phase of the real game built by its station, in a level of one shirt, on the shared
+// spine with the scene's input path (SafeAreaInput over the event system), sound, haptics, tutorial and
 // inventory as the game has them; a loader phase before it brings the shirt, a rest phase after.
 class CraftingScene : public ::testing::Test {
 protected:
@@ -119,64 +103,46 @@ protected:
 
     void Build(const StationBuilder& station, std::string_view outfit = "tshirt", std::string_view tie = "accordion") {
         eng::Log::SetEcho(false);
-        level.Model = Wardrobe().Find(outfit, tie);
+        level.Model = dye::testing::SimulatedWardrobe().Find(outfit, tie);
         ASSERT_NE(level.Model, nullptr) << outfit << " " << tie;
         day.Levels = {&level};
         series.Days = {day};
 
-        eng::Scene::BuildScope scope(scene);
-        eng::Object* root = scene.CreateObject("Game");
-        eng::Object* platform = scene.CreateObject("Platform", root);
-        events = platform->AddComponent<eng::EventSystem>();
-        safeArea = platform->AddComponent<dye::SafeAreaInput>();
-        safeArea->SetPointerOverUiTest(
-            [target = eng::Ref<eng::EventSystem>(events)](int) { return target && target->IsPointerOverUI(); });
+        const dye::testing::TestSceneBuilder::Parts parts =
+            dye::testing::TestSceneBuilder(scene)
+                .Series(series)
+                .Services(nullptr, &sdk, &popup)
+                .Feedback(feedback)
+                .EventSystem()
+                .SafeArea()
+                .Inventory(catalogue, &dye::testing::SimulatedWardrobe().Collection())
+                .WithTutorial()
+                .Workshop(theme, sounds, shaderDir)
+                .Build([&](const dye::testing::TestSceneBuilder::Parts& built) { AddPhases(built, station); });
+        events = parts.events;
+        safeArea = parts.safeArea;
+        inventory = parts.inventory;
+        tutorial = parts.tutorial;
+        shirtHolder = parts.shirtHolder;
+        controller = parts.controller;
+    }
 
-        eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
-        cameraObject->SetTag(eng::Camera::kMainCameraTag);
-        cameraObject->GetTransform().SetLocalPosition({0.0f, 8.8f, -5.4f});
-        cameraObject->GetTransform().SetLocalEulerAngles({58.0f, 0.0f, 0.0f});
-        cameraObject->AddComponent<eng::Camera>()->FieldOfView = 38.0f;
-        cameraObject->AddComponent<dye::MainCameraZoomable>();
+    void AddPhases(const dye::testing::TestSceneBuilder::Parts& parts, const StationBuilder& station) {
+        dye::LevelController& level = *parts.controller;
+        level.PhaseAppearDuration = 0.3f;
+        level.PhaseDisappearDuration = 0.2f;
+        level.TShirtSizeOverride = &sizes;
+        // The inventory keeps the level's progress, as in the game.
+        level.ProgressStore = parts.inventory;
 
-        auto* sound = root->AddComponent<dye::Sound>();
-        sound->Device = device;
-        sound->Preferences = &preferences;
-        root->AddComponent<dye::HapticManager>()->Preferences = &preferences;
-
-        inventory = scene.CreateObject("Inventory", root)->AddComponent<dye::TieDyeInventory>();
-        inventory->Preferences = &preferences;
-        inventory->UseCatalogue(catalogue, &Wardrobe().Collection());
-        tutorial = scene.Instantiate(dye::LevelUiTemplates::MakeTutorial(), root);
-        tutorial->Preferences = &preferences;
-
-        shirtHolder = scene.CreateObject("TShirtHolder", root);
-        shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-        eng::Object* girlHolder = scene.CreateObject("GirlHolder", root);
-
-        eng::Object* controllerObject = scene.CreateObject("LevelController", root);
-        controller = controllerObject->AddComponent<dye::LevelController>();
-        controller->PhaseAppearDuration = 0.3f;
-        controller->PhaseDisappearDuration = 0.2f;
-        controller->LevelSeries = &series;
-        controller->TShirtHolder = shirtHolder;
-        controller->GirlHolder = girlHolder;
-        controller->TShirtSizeOverride = &sizes;
-        controller->ProgressStore = inventory;
-        controller->Sdk = &sdk;
-        controller->ConfirmationPopup = &popup;
-
-        loader = scene.CreateObject("ShirtLoader", controllerObject)->AddComponent<ShirtLoaderPhase>();
+        loader = scene.CreateObject("ShirtLoader", parts.phaseParent)->AddComponent<ShirtLoaderPhase>();
         loader->GetObject().AddComponent<dye::Zoomable>();
         loader->FoldTo = loaderFold;
-        const dye::WorkshopContext context{scene,     root,      controllerObject, theme,     sounds,
-                                           shaderDir, controller, inventory,       tutorial,  nullptr,
-                                           &sdk};
-        phase = station(context, *shirtHolder);
-        eng::Object* restObject = scene.CreateObject("Rest", controllerObject);
+        phase = station(parts.Context(), *parts.shirtHolder);
+        eng::Object* restObject = scene.CreateObject("Rest", parts.phaseParent);
         restObject->AddComponent<dye::Zoomable>();
         rest = restObject->AddComponent<RestPhase>();
-        controller->Phases = {loader, phase, rest};
+        level.Phases = {loader, phase, rest};
     }
 
     void Frames(int count = 1) {
@@ -231,11 +197,10 @@ protected:
 
     dye::TShirtController& Shirt() const { return *controller->TShirtController; }
 
-    TempDir dir;
-    eng::PreferenceStore preferences{dir / "preferences.json"};
-    std::shared_ptr<eng::AudioDevice> device = eng::AudioDevice::Open({.driver = "dummy", .channelCapacity = 8});
-    eng::AudioClipLibrary sounds{device, FromEnvironment("DYE_BINARY_DIR") / "assets" / "sounds"};
-    std::filesystem::path assetsDir = FromEnvironment("DYE_SOURCE_DIR") / "assets";
+    dye::testing::TestFeedback feedback;
+    eng::PreferenceStore& preferences = feedback.Preferences();
+    eng::AudioClipLibrary sounds{feedback.Device(), dye::testing::BinaryDir() / "assets" / "sounds"};
+    std::filesystem::path assetsDir = dye::testing::SourceDir() / "assets";
     std::filesystem::path shaderDir = assetsDir / "shaders";
     std::shared_ptr<const dye::UiTheme> theme = dye::UiTheme::Load(assetsDir, dye::SoundData{});
     dye::ItemCatalogue catalogue = dye::ItemCatalogueLoader::LoadFile(assetsDir / "content" / "items.json");

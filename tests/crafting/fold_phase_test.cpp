@@ -9,6 +9,7 @@
 
 #include "game/phases/fold_phase.h"
 #include "game/scene/fold_station.h"
+#include "game/services/haptic_manager.h"
 #include "tests/crafting/crafting_scene.h"
 
 namespace crafting_test {

@@ -1,20 +1,15 @@
 #include "tests/fluid/fluid_test.h"
 
-#include <cstdlib>
-#include <stdexcept>
 
 #include "engine/core/object.h"
 #include "game/workshop/fluid_noise.h"
+#include "tests/support/source_dir.h"
 
 std::unique_ptr<eng::Window> FluidTest::window_;
 std::shared_ptr<eng::Graphics> FluidTest::graphics_;
 std::shared_ptr<eng::Texture> FluidTest::noise_;
 
-std::filesystem::path FluidTest::SourceDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the GPU tests through ctest");
-    return source;
-}
+std::filesystem::path FluidTest::SourceDir() { return dye::testing::SourceDir(); }
 
 void FluidTest::SetUpTestSuite() {
     eng::Window::Options options;

@@ -1,16 +1,11 @@
 #include "tests/gfx/gpu_test.h"
+#include "tests/support/source_dir.h"
 
-#include <cstdlib>
-#include <stdexcept>
 
 std::unique_ptr<eng::Window> GpuTest::window_;
 std::unique_ptr<eng::Graphics> GpuTest::graphics_;
 
-std::filesystem::path GpuTest::ShaderDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the GPU tests through ctest");
-    return std::filesystem::path(source) / "assets" / "shaders";
-}
+std::filesystem::path GpuTest::ShaderDir() { return dye::testing::SourceDir() / "assets" / "shaders"; }
 
 void GpuTest::SetUpTestSuite() {
     eng::Window::Options options;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_clip_library.h"
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -21,14 +22,17 @@
 #include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
 #include "game/phases/placeholder_phase.h"
-#include "game/services/haptic_manager.h"
+#include "game/services/haptic_play.h"
 #include "game/services/in_memory_sdk_facade.h"
-#include "game/services/sound.h"
+#include "game/services/sound_play.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/main_camera_zoomable.h"
 #include "game/ui/zoomable.h"
-#include "tests/level/test_feedback.h"
-#include "tests/level/trace_recorder.h"
+#include "game/workshop/fluid_paint_tool.h"
+#include "tests/support/source_dir.h"
+#include "tests/support/test_feedback.h"
+#include "tests/support/test_scene_builder.h"
+#include "tests/support/trace_recorder.h"
 
 namespace dye::testing {
 
@@ -101,8 +105,8 @@ private:
     std::vector<std::string>& journal_;
 };
 
-// A small game scene: a main camera, the controller with its holders, strip and phases, and a
-// series of levels whose sizes the test gives.
+// A small game scene on the shared spine: a main camera, the controller with its holders, strip and
+// phases, and a series of levels whose sizes the test gives.
 class LevelTestScene : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.05f;
@@ -132,21 +136,27 @@ protected:
     // Builds the scene; the named phases form Phases, then VipPhases (shared names share the object).
     void Build(const std::vector<std::string>& phaseNames, const std::vector<std::string>& vipPhaseNames = {}) {
         if (series.Days.empty()) MakeSeries({3, 2, 4});
-        eng::Scene::BuildScope scope(scene);
+        const TestSceneBuilder::Parts parts =
+            TestSceneBuilder(scene)
+                .Series(series)
+                .Services(&progress, &sdk, &popup)
+                .Camera({.position = {0.0f, 5.0f, -10.0f}, .eulerAngles = {}, .fieldOfView = {}})
+                .ShirtHolder({0.0f, kHolderY, 0.0f}, holderScale)
+                .Feedback(feedback, 4)
+                .Workshop(nullptr, sounds, SourceDir() / "assets" / "shaders")
+                .WithPaintToolRig()
+                .Build([&](const TestSceneBuilder::Parts& built) { AddLevelParts(built, phaseNames, vipPhaseNames); });
+        camera = parts.camera;
+        shirtHolder = parts.shirtHolder;
+        girlHolder = parts.girlHolder;
+        paintTool = parts.paintTool;
+        controller = parts.controller;
+    }
 
-        eng::Object* cameraObject = scene.CreateObject("Main Camera");
-        cameraObject->SetTag(eng::Camera::kMainCameraTag);
-        cameraObject->GetTransform().SetPosition({0.0f, 5.0f, -10.0f});
-        camera = cameraObject->AddComponent<eng::Camera>();
-        cameraObject->AddComponent<MainCameraZoomable>();
-
-        eng::Object* root = scene.CreateObject("Level");
-        shirtHolder = scene.CreateObject("TShirtHolder", root);
-        shirtHolder->GetTransform().SetPosition({0.0f, kHolderY, 0.0f});
-        shirtHolder->GetTransform().SetLocalScale(holderScale);
-        girlHolder = scene.CreateObject("GirlHolder", root);
-
-        eng::Object* stripObject = scene.CreateObject("Strip", root);
+    // What the level flow needs beyond the spine: the phase strip, the landing feedback and the phases.
+    void AddLevelParts(const TestSceneBuilder::Parts& parts, const std::vector<std::string>& phaseNames,
+                       const std::vector<std::string>& vipPhaseNames) {
+        eng::Object* stripObject = scene.CreateObject("Strip", parts.root);
         strip = stripObject->AddComponent<LevelPhaseProgress>();
         stripHolder = scene.CreateObject("Indicators", stripObject);
         strip->IndicatorsHolder = stripHolder;
@@ -158,42 +168,28 @@ protected:
             indicator->CompletedPhaseSprite = doneSprite;
             return indicator;
         };
-
-        paintTool = scene.CreateObject("PaintTool", root)->AddComponent<FluidPaintTool>();
-        paintTool->ToolIntensityData = startingIntensity;
-        auto* sound = scene.CreateObject("Sound")->AddComponent<Sound>();
-        sound->Device = feedback.Device();
-        sound->SoundChannelCount = 4;
-        sound->Preferences = &feedback.Preferences();
-        scene.CreateObject("Haptics")->AddComponent<HapticManager>()->Preferences = &feedback.Preferences();
-        landing = scene.CreateObject("Landing", root)->AddComponent<SoundPlay>();
+        parts.paintTool->ToolIntensityData = startingIntensity;
+        landing = scene.CreateObject("Landing", parts.root)->AddComponent<SoundPlay>();
         landing->SoundData.Clip = feedback.Clip("landing");
-        haptic = scene.CreateObject("Haptic", root)->AddComponent<HapticPlay>();
+        haptic = scene.CreateObject("Haptic", parts.root)->AddComponent<HapticPlay>();
         haptic->Haptic = HapticType::LightImpact;
 
-        controller = root->AddComponent<LevelController>();
-        controller->PhaseAppearDuration = 0.5f;
-        controller->PhaseDisappearDuration = 0.3f;
-        controller->PhaseDistanceFromOutOfScreen = kDistance;
-        controller->TShirtJumpY = kJumpY;
-        controller->TShirtJumpUpDuration = 0.2f;
-        controller->TShirtJumpDownDuration = 0.2f;
-        controller->LevelSeries = &series;
-        controller->TShirtHolder = shirtHolder;
-        controller->GirlHolder = girlHolder;
-        controller->LevelPhaseProgress = strip;
-        controller->FluidPaintTool = paintTool;
-        controller->LandingSound = landing;
-        controller->TShirtJumpHaptic = haptic;
-        controller->ProgressStore = &progress;
-        controller->Sdk = &sdk;
-        controller->ConfirmationPopup = &popup;
+        LevelController& level = *parts.controller;
+        level.PhaseAppearDuration = 0.5f;
+        level.PhaseDisappearDuration = 0.3f;
+        level.PhaseDistanceFromOutOfScreen = kDistance;
+        level.TShirtJumpY = kJumpY;
+        level.TShirtJumpUpDuration = 0.2f;
+        level.TShirtJumpDownDuration = 0.2f;
+        level.LevelPhaseProgress = strip;
+        level.LandingSound = landing;
+        level.TShirtJumpHaptic = haptic;
 
         auto phaseNamed = [&](const std::string& name) -> LevelPhase* {
             for (LevelPhase* phase : allPhases) {
                 if (phase->PhaseName() == name) return phase;
             }
-            eng::Object* object = scene.CreateObject(name, root);
+            eng::Object* object = scene.CreateObject(name, parts.phaseParent);
             object->GetTransform().SetPosition({0.0f, 1.0f, 2.0f});
             auto* zoom = object->AddComponent<Zoomable>();
             zoom->HasCustomZoom = true;
@@ -203,8 +199,8 @@ protected:
             allPhases.push_back(phase);
             return phase;
         };
-        for (const std::string& name : phaseNames) controller->Phases.push_back(phaseNamed(name));
-        for (const std::string& name : vipPhaseNames) controller->VipPhases.push_back(phaseNamed(name));
+        for (const std::string& name : phaseNames) level.Phases.push_back(phaseNamed(name));
+        for (const std::string& name : vipPhaseNames) level.VipPhases.push_back(phaseNamed(name));
     }
 
     LevelPhase& AnyPhase(std::string_view name) {
@@ -261,6 +257,8 @@ protected:
     }
 
     TestFeedback feedback;
+    // Only the paint tool rig asks for sounds, and none of them is heard here.
+    eng::AudioClipLibrary sounds{nullptr, "/nonexistent-sounds"};
     eng::Scene scene{7};
     TraceRecorder trace{scene};
     InMemoryLevelProgressStore progress;

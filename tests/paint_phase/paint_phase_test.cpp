@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/level_ui_templates.h"
 #include "tests/paint_phase/paint_rig.h"
 
 namespace dye::testing {

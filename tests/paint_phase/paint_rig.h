@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +11,6 @@
 #include <glm/vec4.hpp>
 
 #include "engine/audio/audio_clip_library.h"
-#include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -33,29 +30,19 @@
 #include "game/phases/placeholder_phase.h"
 #include "game/phases/tool_selector.h"
 #include "game/scene/paint_station.h"
-#include "game/scene/workshop_context.h"
-#include "game/services/haptic_manager.h"
 #include "game/services/in_memory_sdk_facade.h"
-#include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/level_controls.h"
-#include "game/ui/level_ui_templates.h"
-#include "game/ui/main_camera_zoomable.h"
-#include "game/ui/safe_area_input.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/tool_button.h"
-#include "tests/level/test_feedback.h"
-#include "tests/level/trace_recorder.h"
+#include "tests/support/source_dir.h"
+#include "tests/support/test_feedback.h"
+#include "tests/support/test_scene_builder.h"
+#include "tests/support/trace_recorder.h"
 
 namespace dye::testing {
-
-inline std::filesystem::path SourceDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the tests through ctest");
-    return source;
-}
 
 struct DyeEntry {
     const char* id;
@@ -82,9 +69,10 @@ inline glm::vec4 ColorOf(const std::string& id) {
 }
 
 // The paint phase as the game builds it, between a customer stand-in (which brings the shirt)
-// and a wash stand-in, on a 540 x 960 phone screen at a fixed 60 frames a second: the level
-// controller, the inventory over a small catalogue, the scene-wide level controls, the event
-// system and the safe-area input. The pointer goes in through eng::Input.
+// and a wash stand-in, on a 540 x 960 phone screen at a fixed 60 frames a second: on the shared
+// spine, the level controller, the inventory over a small catalogue, the scene-wide level
+// controls, the paint tool rig, the event system and the safe-area input. The pointer goes in
+// through eng::Input.
 class PaintRig {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
@@ -244,59 +232,36 @@ private:
     }
 
     void Build(const Options& options) {
-        eng::Scene::BuildScope scope(scene);
-        root = scene.CreateObject("Game");
-        eng::Object* platform = scene.CreateObject("Platform", root);
-        events = platform->AddComponent<eng::EventSystem>();
-        platform->AddComponent<SafeAreaInput>()->SetPointerOverUiTest(
-            [target = eng::Ref<eng::EventSystem>(events)](int) { return target && target->IsPointerOverUI(); });
-        auto* sound = platform->AddComponent<Sound>();
-        sound->Device = feedback_.Device();
-        sound->Preferences = &feedback_.Preferences();
-        platform->AddComponent<HapticManager>()->Preferences = &feedback_.Preferences();
-
-        eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
-        cameraObject->SetTag(eng::Camera::kMainCameraTag);
-        cameraObject->GetTransform().SetLocalPosition({0.0f, 8.8f, -5.4f});
-        cameraObject->GetTransform().SetLocalEulerAngles({58.0f, 0.0f, 0.0f});
-        cameraObject->AddComponent<eng::Camera>()->FieldOfView = 38.0f;
-        cameraObject->AddComponent<MainCameraZoomable>();
-
-        inventory = scene.CreateObject("Inventory", root)->AddComponent<TieDyeInventory>();
-        inventory->Preferences = &feedback_.Preferences();
-        inventory->UseCatalogue(catalogue_, nullptr);
-        controls = scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme), root);
-
-        eng::Object* shirtHolder = scene.CreateObject("TShirtHolder", root);
-        shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-        eng::Object* girlHolder = scene.CreateObject("GirlHolder", root);
-        paintTool = scene.CreateObject("FluidPaintTool", root)->AddComponent<FluidPaintTool>();
-
-        eng::Object* controllerObject = scene.CreateObject("LevelController", root);
-        controller = controllerObject->AddComponent<LevelController>();
-        controller->LevelSeries = &series_;
-        controller->TShirtHolder = shirtHolder;
-        controller->GirlHolder = girlHolder;
-        controller->FluidPaintTool = paintTool;
-        controller->ProgressStore = &progress_;
-        controller->Sdk = &sdk;
-        controller->ConfirmationPopup = &popup;
-        paintTool->LevelController = controller;
-
-        customer = AddStandIn(controllerObject, "CustomerPhase");
-        customer->OnStandInEnter.AddListener([this] {
-            controller->ClearAllGirlModels(nullptr);
-            controller->LoadNewTShirtModel(*controller->CurrentLevel->Model);
-        });
-        const WorkshopContext context{scene,      root,      controllerObject, theme,    sounds_,
-                                      SourceDir() / "assets" / "shaders",   controller,       inventory,
-                                      nullptr,    controls,  &sdk};
-        const PaintStation::Parts parts = PaintStation::Build(context, paintTool);
-        paint = parts.phase;
-        selector = parts.toolSelector;
-        wash = AddStandIn(controllerObject, "WashPhase");
-        controller->Phases = {customer, paint, wash};
-        if (options.addSet) options.addSet(scene, root);
+        const TestSceneBuilder::Parts parts =
+            TestSceneBuilder(scene)
+                .Series(series_)
+                .Services(&progress_, &sdk, &popup)
+                .Feedback(feedback_)
+                .EventSystem()
+                .SafeArea()
+                .Inventory(catalogue_, nullptr)
+                .WithLevelControls()
+                .Workshop(theme, sounds_, SourceDir() / "assets" / "shaders")
+                .WithPaintToolRig()
+                .Build([&](const TestSceneBuilder::Parts& built) {
+                    customer = AddStandIn(built.phaseParent, "CustomerPhase");
+                    customer->OnStandInEnter.AddListener([this] {
+                        controller->ClearAllGirlModels(nullptr);
+                        controller->LoadNewTShirtModel(*controller->CurrentLevel->Model);
+                    });
+                    const PaintStation::Parts station = PaintStation::Build(built.Context(), built.paintTool);
+                    paint = station.phase;
+                    selector = station.toolSelector;
+                    wash = AddStandIn(built.phaseParent, "WashPhase");
+                    built.controller->Phases = {customer, paint, wash};
+                    if (options.addSet) options.addSet(scene, built.root);
+                });
+        root = parts.root;
+        events = parts.events;
+        inventory = parts.inventory;
+        controls = parts.levelControls;
+        paintTool = parts.paintTool;
+        controller = parts.controller;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/rotation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/scene/paint_tool_rig.h"
 #include "tests/paint_tool/paint_tool_scene.h"
 
 namespace paint_tool_test {

@@ -8,6 +8,7 @@
 #include "engine/platform/window.h"
 #include "tests/paint_tool/paint_tool_scene.h"
 #include "tests/support/headless_gpu.h"
+#include "tests/support/source_dir.h"
 
 namespace paint_tool_test {
 namespace {
@@ -27,7 +28,7 @@ TEST(PaintToolGpuTest, ADropTintsTheDyeTextureAtTheHitsTextureCoordinate) {
     options.height = 32;
     options.headless = true;
     eng::Window window(options);
-    auto graphics = std::make_shared<eng::Graphics>(SourceDir() / "assets" / "shaders");
+    auto graphics = std::make_shared<eng::Graphics>(dye::testing::SourceDir() / "assets" / "shaders");
 
     PaintToolScene s("half_fold", graphics);
     ASSERT_NE(s.tool->GetFluidTexture(), nullptr);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -27,35 +28,24 @@
 #include "engine/physics/raycast_hit.h"
 #include "game/level/level_controller.h"
 #include "game/models/shirt_wardrobe.h"
-#include "game/scene/paint_tool_rig.h"
-#include "game/scene/workshop_context.h"
 #include "game/ui/safe_area_input.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/fluid_simulation.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/tool_controller.h"
+#include "tests/support/simulated_wardrobe.h"
+#include "tests/support/source_dir.h"
+#include "tests/support/test_scene_builder.h"
 
 namespace paint_tool_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
 
-inline std::filesystem::path SourceDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the tests through ctest");
-    return source;
-}
-
-// The game's shirt models, built once for the whole program (they only simulate here).
-inline const dye::ShirtWardrobe& Wardrobe() {
-    static const dye::ShirtWardrobe wardrobe(nullptr, nullptr);
-    return wardrobe;
-}
-
-// The workshop as the paint phase sees it: the main camera over the table, the safe-area input,
-// a folded shirt with its collider baked, the level controller that names it, and the paint tool
-// rig, active. Pointer events go into the scene's input as the platform would send them.
+// The workshop as the paint phase sees it, on the shared spine: the main camera over the table, the
+// safe-area input, a folded shirt with its collider baked, the level controller that names it,
+// and the paint tool rig, active. Pointer events go into the scene's input as the platform would send them.
 class PaintToolScene {
 public:
     explicit PaintToolScene(std::string_view tie = "accordion", std::shared_ptr<eng::Graphics> graphics = nullptr,
@@ -63,27 +53,21 @@ public:
         : sounds(nullptr, "/nonexistent-sounds") {
         eng::Log::SetEcho(false);
         scene.GetTime().SetFixedStep(kFrame);
-        {
-            eng::Scene::BuildScope scope(scene);
-            root = scene.CreateObject("Game");
-            safeArea = scene.CreateObject("Platform", root)->AddComponent<dye::SafeAreaInput>();
-            eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
-            cameraObject->SetTag(eng::Camera::kMainCameraTag);
-            cameraObject->GetTransform().SetLocalPosition({0.0f, 8.8f, -5.4f});
-            cameraObject->GetTransform().SetLocalEulerAngles({58.0f, 0.0f, 0.0f});
-            camera = cameraObject->AddComponent<eng::Camera>();
-            camera->FieldOfView = 38.0f;
-            holder = scene.CreateObject("TShirtHolder", root);
-            holder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-            controller = scene.CreateObject("LevelController", root)->AddComponent<dye::LevelController>();
-        }
-        shirt = scene.Instantiate(Wardrobe().Find(outfit, tie)->Build, holder);
-        controller->TShirtController = shirt;
-        const dye::WorkshopContext context{scene, root, root, nullptr, sounds, SourceDir() / "assets" / "shaders",
-                                           controller, nullptr, nullptr, nullptr, nullptr};
-        const dye::PaintToolRig::Parts parts = dye::PaintToolRig::Build(context, std::move(graphics), dye::FluidQuality::Tier::Low);
-        tool = parts.tool;
+        const dye::testing::TestSceneBuilder::Parts parts =
+            dye::testing::TestSceneBuilder(scene)
+                .SafeArea()
+                .Workshop(nullptr, sounds, dye::testing::SourceDir() / "assets" / "shaders")
+                .WithPaintToolRig(std::move(graphics))
+                .Build();
+        root = parts.root;
+        holder = parts.shirtHolder;
+        camera = parts.camera;
+        safeArea = parts.safeArea;
+        controller = parts.controller;
+        tool = parts.paintTool;
         simulation = parts.simulation;
+        shirt = scene.Instantiate(dye::testing::SimulatedWardrobe().Find(outfit, tie)->Build, holder);
+        controller->TShirtController = shirt;
         tool->OnPaint.AddListener([this] { ++drops; });
         Frame();
         shirt->Fold->SetFold(1.0f);

@@ -1,6 +1,5 @@
 #include <optional>
 #include <filesystem>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/app.h"
 #include "tests/support/counting_allocator.h"
+#include "tests/support/source_dir.h"
 
 
 
@@ -45,8 +45,7 @@ eng::ParticleSystem* AddSystem(eng::Scene& scene, const char* name, eng::Object*
 }
 
 TEST(ParticleFrameAllocationTest, AWarmFrameOfPlayingSystemsAllocatesNothing) {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the particle tests through ctest");
+    const std::filesystem::path source = dye::testing::SourceDir();
 
     eng::RunOptions options;
     options.headless = true;

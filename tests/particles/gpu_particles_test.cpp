@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -24,14 +23,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/window.h"
 #include "tests/particles/particle_fixture.h"
+#include "tests/support/source_dir.h"
 
 namespace {
 
-std::filesystem::path SourceDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the particle tests through ctest");
-    return source;
-}
+using dye::testing::SourceDir;
 
 using Rgb = std::array<int, 3>;
 

@@ -2,7 +2,6 @@
 #include <cstdlib>
 #include <string>
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,14 +13,11 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "tests/particles/particle_fixture.h"
+#include "tests/support/source_dir.h"
 
 namespace {
 
-std::filesystem::path ShaderDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the particle tests through ctest");
-    return std::filesystem::path(source) / "assets" / "shaders";
-}
+std::filesystem::path ShaderDir() { return dye::testing::SourceDir() / "assets" / "shaders"; }
 
 // The quads the pass builds, without a GL context: a main camera above the table looking
 // down at 50 degrees, as the workshop camera does.

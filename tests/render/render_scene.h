@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -20,16 +19,13 @@
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/shader.h"
+#include "tests/support/source_dir.h"
 
 namespace render_test {
 
 using Rgb = std::array<int, 3>;
 
-inline std::filesystem::path ShaderDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the render tests through ctest");
-    return std::filesystem::path(source) / "assets" / "shaders";
-}
+inline std::filesystem::path ShaderDir() { return dye::testing::SourceDir() / "assets" / "shaders"; }
 
 // The colour of one pixel of a top-row-first image.
 inline Rgb PixelAt(const eng::Image& image, glm::ivec2 pixel) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,8 +18,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/level/trace_recorder.h"
+#include "tests/support/trace_recorder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/source_dir.h"
 
 namespace eng::testing {
 
@@ -42,11 +42,7 @@ protected:
         events = scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
     }
 
-    static std::filesystem::path SourceDir() {
-        const char* source = std::getenv("DYE_SOURCE_DIR");
-        if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the tests through ctest");
-        return source;
-    }
+    static std::filesystem::path SourceDir() { return dye::testing::SourceDir(); }
 
     static std::shared_ptr<Font> TestFont() {
         static const std::shared_ptr<Font> font = Font::Load(SourceDir() / "assets" / "fonts" / "Quicksand-Bold.ttf");

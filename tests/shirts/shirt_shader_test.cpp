@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/camera.h"
@@ -15,16 +13,13 @@
 #include "engine/platform/window.h"
 #include "game/models/shirt_wardrobe.h"
 #include "game/workshop/t_shirt_controller.h"
+#include "tests/support/source_dir.h"
 
 namespace {
 
 constexpr glm::ivec2 kScreen{64, 64};
 
-std::filesystem::path ShaderDir() {
-    const char* source = std::getenv("DYE_SOURCE_DIR");
-    if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the shirt tests through ctest");
-    return std::filesystem::path(source) / "assets" / "shaders";
-}
+std::filesystem::path ShaderDir() { return dye::testing::SourceDir() / "assets" / "shaders"; }
 
 std::shared_ptr<eng::Texture> Solid(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     const std::vector<std::uint8_t> rgba{r, g, b, 255};

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "tests/support/source_dir.h"
 
 // A 540 x 960 screen with an event system and one canvas made for 1080 x 1920, so a
 // canvas unit is half a screen pixel and the canvas centre is screen point (270, 480).
@@ -27,11 +26,7 @@ protected:
         canvas = MakeCanvas("canvas", 0);
     }
 
-    static std::filesystem::path SourceDir() {
-        const char* source = std::getenv("DYE_SOURCE_DIR");
-        if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the tests through ctest");
-        return source;
-    }
+    static std::filesystem::path SourceDir() { return dye::testing::SourceDir(); }
 
     eng::Canvas* MakeCanvas(const std::string& name, int sortOrder) {
         eng::RectTransform* rect = eng::RectTransform::Create(scene, name);

@@ -27,7 +27,6 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/platform/window.h"
 #include "engine/ui/canvas_renderer.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
 #include "game/inventory/in_memory_level_progress_store.h"
 #include "game/inventory/item_catalogue.h"
@@ -44,20 +43,18 @@
 #include "game/scene/wash_station.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_set.h"
-#include "game/services/haptic_manager.h"
 #include "game/services/in_memory_sdk_facade.h"
-#include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
-#include "game/ui/main_camera_zoomable.h"
-#include "game/ui/safe_area_input.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/zoomable.h"
 #include "game/workshop/aquarium_controller.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/move_tool.h"
 #include "game/workshop/t_shirt_controller.h"
-#include "tests/level/test_feedback.h"
+#include "tests/support/test_feedback.h"
 #include "tests/support/headless_gpu.h"
+#include "tests/support/source_dir.h"
+#include "tests/support/test_scene_builder.h"
 
 namespace dye::testing {
 namespace {
@@ -68,11 +65,6 @@ constexpr glm::vec4 kPink{0.97f, 0.45f, 0.68f, 1.0f};
 constexpr glm::vec4 kTeal{0.12f, 0.7f, 0.7f, 1.0f};
 // The work mat's green, as the standard shader lights it on the table.
 constexpr glm::vec4 kMatGreen{0.62f, 0.86f, 0.8f, 1.0f};
-
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("DYE_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path(".");
-}
 
 // Rings of two dyes on white, as a spiral-tied shirt comes out of the paint.
 std::shared_ptr<eng::Texture> DyedCloth() {
@@ -142,57 +134,31 @@ protected:
         scene.GetTime().SetFixedStep(kDt);
         scene.GetInput().SetScreenSize(kScreen);
         scene.GetInput().SetSafeArea({0.0f, 0.0f, kScreen.x, kScreen.y});
-        {
-            eng::Scene::BuildScope scope(scene);
-            eng::Object* root = scene.CreateObject("Game");
-            eng::Object* platform = scene.CreateObject("Platform", root);
-            auto* events = platform->AddComponent<eng::EventSystem>();
-            platform->AddComponent<SafeAreaInput>()->SetPointerOverUiTest(
-                [target = eng::Ref<eng::EventSystem>(events)](int) { return target && target->IsPointerOverUI(); });
-            auto* sound = platform->AddComponent<Sound>();
-            sound->Device = feedback.Device();
-            sound->Preferences = &feedback.Preferences();
-            platform->AddComponent<HapticManager>()->Preferences = &feedback.Preferences();
-
-            eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
-            cameraObject->SetTag(eng::Camera::kMainCameraTag);
-            cameraObject->GetTransform().SetLocalPosition({0.0f, 8.8f, -5.4f});
-            cameraObject->GetTransform().SetLocalEulerAngles({58.0f, 0.0f, 0.0f});
-            camera = cameraObject->AddComponent<eng::Camera>();
-            camera->FieldOfView = 38.0f;
-            camera->ClearColor = {0.99f, 0.9f, 0.84f, 1.0f};
-            cameraObject->AddComponent<MainCameraZoomable>();
-
-            inventory = scene.CreateObject("Inventory", root)->AddComponent<TieDyeInventory>();
-            inventory->Preferences = &feedback.Preferences();
-            inventory->UseCatalogue(catalogue, &wardrobe.Collection());
-            inventory->SetSelectedAquarium(catalogue.FindItem(tubId));
-
-            const WorkshopSet::Parts set = WorkshopSet::Build(scene, root, eng::Shader::Load(Shaders() / "standard.glsl"));
-            mat = set.workMat;
-
-            shirtHolder = scene.CreateObject("TShirtHolder", root);
-            shirtHolder->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
-            eng::Object* controllerObject = scene.CreateObject("LevelController", root);
-            controller = controllerObject->AddComponent<LevelController>();
-            controller->LevelSeries = &series;
-            controller->TShirtHolder = shirtHolder;
-            controller->GirlHolder = scene.CreateObject("GirlHolder", root);
-            controller->ProgressStore = &progress;
-            controller->Sdk = &sdk;
-            controller->ConfirmationPopup = &popup;
-
-            start = StandIn(controllerObject, "CustomerPhase");
-            start->OnStandInEnter.AddListener([this] { controller->LoadNewTShirtModel(*series.OwnedLevels[0]->Model); });
-            const WorkshopContext context{scene,      root,     controllerObject, theme,   sounds,  Shaders(),
-                                          controller, inventory, nullptr,         nullptr, &sdk};
-            wash = WashStation::Build(context, *shirtHolder);
-            unfold = UnfoldStation::Build(context, *shirtHolder);
-            after = StandIn(controllerObject, "SelfiePhase");
-            controller->Phases = {start, wash, unfold, after};
-            mat->LevelController = controller;
-            mat->WashPhase = wash;
-        }
+        const TestSceneBuilder::Parts parts =
+            TestSceneBuilder(scene)
+                .Series(series)
+                .Services(&progress, &sdk, &popup)
+                .Feedback(feedback)
+                .EventSystem()
+                .SafeArea()
+                .Inventory(catalogue, &wardrobe.Collection())
+                .Workshop(theme, sounds, Shaders())
+                .Build([&](const TestSceneBuilder::Parts& built) {
+                    built.camera->ClearColor = {0.99f, 0.9f, 0.84f, 1.0f};
+                    built.inventory->SetSelectedAquarium(catalogue.FindItem(tubId));
+                    mat = WorkshopSet::Build(scene, built.root, eng::Shader::Load(Shaders() / "standard.glsl")).workMat;
+                    start = StandIn(built.phaseParent, "CustomerPhase");
+                    start->OnStandInEnter.AddListener([this] { controller->LoadNewTShirtModel(*series.OwnedLevels[0]->Model); });
+                    const WorkshopContext context = built.Context();
+                    wash = WashStation::Build(context, *built.shirtHolder);
+                    unfold = UnfoldStation::Build(context, *built.shirtHolder);
+                    after = StandIn(built.phaseParent, "SelfiePhase");
+                    built.controller->Phases = {start, wash, unfold, after};
+                    mat->LevelController = built.controller;
+                    mat->WashPhase = wash;
+                });
+        camera = parts.camera;
+        controller = parts.controller;
         particles = std::make_unique<eng::ParticleRenderer>(scene, Shaders());
         canvases = std::make_unique<eng::CanvasRenderer>(scene, Shaders());
         renderer.AddOverlayPass(*particles, eng::Renderer::kParticlesPassOrder);
@@ -298,9 +264,7 @@ protected:
     std::unique_ptr<eng::CanvasRenderer> canvases;
 
     eng::Camera* camera = nullptr;
-    TieDyeInventory* inventory = nullptr;
     WorkMat* mat = nullptr;
-    eng::Object* shirtHolder = nullptr;
     LevelController* controller = nullptr;
     PlaceholderPhase* start = nullptr;
     WashPhase* wash = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -54,7 +55,8 @@ TEST_F(WashTest, DownThenUpWashesTheShirtAndEndsOnce) {
     DragBetween(kTop, kBottom);
     EXPECT_TRUE(tool->HasReachedEnd());
     EXPECT_FLOAT_EQ(HolderY(), kEndY);
-    RunSeconds(0.5f);
+    // Long enough for the station's overlay and its bar to fill.
+    RunSeconds(std::max(WashStation::kOverlayAppearDuration, WashStation::kSubmergedProgressDuration) + 0.1f);
     EXPECT_FLOAT_EQ(Shirt().GetMaterial()->GetFloat("_OverlayOpacity"), 1.0f);
     EXPECT_GE(bar->GetCurrentFill(), 1.0f);
 

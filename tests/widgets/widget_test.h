@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,8 +21,9 @@
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/android_back_button_manager.h"
 #include "game/ui/ui_theme.h"
-#include "tests/level/test_feedback.h"
-#include "tests/level/trace_recorder.h"
+#include "tests/support/test_feedback.h"
+#include "tests/support/trace_recorder.h"
+#include "tests/support/source_dir.h"
 
 namespace dye::testing {
 
@@ -60,11 +59,7 @@ protected:
         host = scene.CreateObject("Host")->AddComponent<RoutineHost>();
     }
 
-    static std::filesystem::path SourceDir() {
-        const char* source = std::getenv("DYE_SOURCE_DIR");
-        if (source == nullptr) throw std::runtime_error("DYE_SOURCE_DIR is not set: run the tests through ctest");
-        return source;
-    }
+    static std::filesystem::path SourceDir() { return dye::testing::SourceDir(); }
 
     static std::shared_ptr<eng::Font> TestFont() {
         static const std::shared_ptr<eng::Font> font =

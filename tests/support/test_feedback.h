@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/preference_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 
@@ -19,16 +18,10 @@ namespace dye::testing {
 class TestFeedback {
 public:
     TestFeedback()
-        : folder_(std::filesystem::temp_directory_path() / ("dye_level_feedback_" + std::to_string(::getpid()))),
-          device_(eng::AudioDevice::Open({.driver = "dummy", .channelCapacity = 8})) {
-        std::filesystem::create_directories(folder_);
-        preferences_ = std::make_unique<eng::PreferenceStore>(folder_ / "preferences.json");
-    }
-    ~TestFeedback() {
-        preferences_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+        : device_(eng::AudioDevice::Open({.driver = "dummy", .channelCapacity = 8})),
+          preferences_(std::make_unique<eng::PreferenceStore>(folder_ / "preferences.json")) {}
+    // The store writes into the folder, so it goes first.
+    ~TestFeedback() { preferences_.reset(); }
     TestFeedback(const TestFeedback&) = delete;
     TestFeedback& operator=(const TestFeedback&) = delete;
 
@@ -61,7 +54,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder_;
+    TempDir folder_;
     std::shared_ptr<eng::AudioDevice> device_;
     std::unique_ptr<eng::PreferenceStore> preferences_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,23 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 
 // Records a scene's trace into a temporary file for the life of the test and reads it back.
 class TraceRecorder {
 public:
-    explicit TraceRecorder(eng::Scene& scene) : scene_(scene) {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("dye_level_trace_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + ".jsonl");
-        scene_.GetTrace().Open(path_);
-    }
-    ~TraceRecorder() {
-        scene_.GetTrace().Close();
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
+    explicit TraceRecorder(eng::Scene& scene) : scene_(scene), path_(dir_ / "trace.jsonl") { scene_.GetTrace().Open(path_); }
+    ~TraceRecorder() { scene_.GetTrace().Close(); }
     TraceRecorder(const TraceRecorder&) = delete;
     TraceRecorder& operator=(const TraceRecorder&) = delete;
 
@@ -54,6 +44,7 @@ public:
 
 private:
     eng::Scene& scene_;
+    TempDir dir_;
     std::filesystem::path path_;
 };
 
