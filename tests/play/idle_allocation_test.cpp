@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-
 #include "engine/core/scene.h"
 #include "game/scene/game_scene.h"
 #include "tests/play/game_process.h"
 #include "tests/support/counting_allocator.h"
-
 
 namespace {
 
