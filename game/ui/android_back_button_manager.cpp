@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/ui/android_back_button_handler.h"
-#include "game/ui/i_back_key_consumer.h"
+#include "game/services/i_back_key_consumer.h"
 
 namespace dye {
 

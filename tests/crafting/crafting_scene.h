@@ -31,7 +31,7 @@
 #include "game/models/shirt_wardrobe.h"
 #include "game/scene/workshop_context.h"
 #include "game/services/haptic_manager.h"
-#include "game/services/in_memory_sdk_facade.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/level_ui_templates.h"

@@ -22,7 +22,7 @@
 #include "game/level/level_phase_progress.h"
 #include "game/phases/placeholder_phase.h"
 #include "game/services/haptic_manager.h"
-#include "game/services/in_memory_sdk_facade.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/main_camera_zoomable.h"

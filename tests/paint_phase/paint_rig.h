@@ -35,7 +35,7 @@
 #include "game/scene/paint_station.h"
 #include "game/scene/workshop_context.h"
 #include "game/services/haptic_manager.h"
-#include "game/services/in_memory_sdk_facade.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "game/services/sound.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/level_controls.h"

@@ -8,7 +8,7 @@
 #include "engine/core/scene.h"
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/android_back_button_manager.h"
-#include "game/ui/i_back_key_consumer.h"
+#include "game/services/i_back_key_consumer.h"
 
 namespace {
 

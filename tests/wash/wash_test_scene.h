@@ -32,7 +32,7 @@
 #include "game/phases/wash_phase.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/haptic_play.h"
-#include "game/services/in_memory_sdk_facade.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "game/services/sound.h"
 #include "game/services/sound_play.h"
 #include "game/ui/in_memory_confirmation_popup.h"
