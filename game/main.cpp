@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
     sceneOptions.silent = options.headless;
     sceneOptions.renderer = &app.GetRenderer();
     sceneOptions.startLevel = options.level;
-    sceneOptions.adFill = options.ads;
+    sceneOptions.adFill = *eng::ParseAdFill(options.ads);
+    sceneOptions.consentForm = options.consent == "form";
+    sceneOptions.seed = options.seed;
     if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
     std::unique_ptr<dye::GameScene> game;
     try {

@@ -15,13 +15,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
+#include "engine/sdk/local_publisher_sdk.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
 #include "game/phases/tool_selector.h"
 #include "game/ui/level_controls.h"
+#include "game/ui/settings.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/tool_button.h"
@@ -46,6 +49,11 @@ constexpr float kStrokeSeconds = 0.9f;
 constexpr int kLookSteps = 24;
 constexpr float kLookReach = 1.6f;
 constexpr float kLookHeight = 5.0f;
+// A player closes an ad early about one time in three, and otherwise watches it through.
+constexpr float kCloseAdEarlyChance = 0.35f;
+// Long enough for any ad of the settings file to play through.
+constexpr float kWatchAdSeconds = 130.0f;
+constexpr float kReadDialogSeconds = 0.6f;
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
@@ -66,6 +74,21 @@ GestureQueue::Locator StillButton(eng::Ref<eng::Button> button, glm::vec2 screen
     };
 }
 
+// The named button, once it is on screen and still; with a label, only while its label reads so.
+GestureQueue::Locator NamedButton(eng::Scene& scene, std::string_view name, glm::vec2 screen,
+                                  std::string_view label = {}) {
+    eng::Object* object = scene.Find(name);
+    eng::Button* button = object ? object->GetComponent<eng::Button>() : nullptr;
+    if (!button) return [] { return std::optional<glm::vec2>(); };
+    GestureQueue::Locator still = StillButton(eng::Ref<eng::Button>(button), screen);
+    eng::Object* labelObject = object->FindChild("Label");
+    const eng::Ref<eng::Text> text(labelObject ? labelObject->GetComponent<eng::Text>() : nullptr);
+    return [still, text, wanted = std::string(label)]() -> std::optional<glm::vec2> {
+        if (!wanted.empty() && (!text || text->GetText() != wanted)) return std::nullopt;
+        return still();
+    };
+}
+
 // The dye button at this place in the row, once it has stopped moving.
 GestureQueue::Locator DyeButton(eng::Ref<ToolSelector> row, int index, glm::vec2 screen) {
     auto last = std::make_shared<GestureQueue::Locator>();
@@ -81,10 +104,14 @@ GestureQueue::Locator DyeButton(eng::Ref<ToolSelector> row, int index, glm::vec2
 }  // namespace
 
 AutoplayBot::AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed)
-    : scene_(scene), controller_(&controller), random_(seed) {}
+    : scene_(scene), controller_(&controller), sdk_(scene.FindComponent<eng::LocalPublisherSdk>()), random_(seed) {}
 
 void AutoplayBot::Feed(double time, eng::Input& input) {
     if (!controller_) return;
+    if (AnswerSdk(input.ScreenSize())) {
+        gestures_.Feed(time, input);
+        return;
+    }
     const LevelPhase* phase = controller_->GetCurrentPhase();
     if (phase != plannedFor_ || (phase && !phase->HasEnteredPhase)) {
         if (plannedFor_ != phase) gestures_.Clear();
@@ -95,6 +122,51 @@ void AutoplayBot::Feed(double time, eng::Input& input) {
     gestures_.Feed(time, input);
 }
 
+bool AutoplayBot::AnswerSdk(glm::vec2 screen) {
+    const eng::LocalPublisherSdk* sdk = sdk_.Get();
+    const bool open = sdk && (sdk->IsAdOpen() || sdk->IsConsentFormOpen() || sdk->IsRateUsOpen() ||
+                              sdk->IsPrivacySettingsOpen());
+    if (!open) {
+        if (answeringSdk_) {
+            // What the finger was doing under the view is planned again from the screen as it is now.
+            answeringSdk_ = false;
+            gestures_.Clear();
+            plannedOnce_ = false;
+        }
+        return false;
+    }
+    if (answeringSdk_) return true;
+    answeringSdk_ = true;
+    gestures_.Clear();
+    const bool yes = random_.Value() < 0.5f;
+    if (sdk->IsAdOpen()) {
+        if (random_.Value() < kCloseAdEarlyChance) {
+            gestures_.TapWhenFound(NamedButton(scene_, "AdCloseButton", screen, "Close"), kWatchAdSeconds);
+        } else {
+            gestures_.TapWhenFound(NamedButton(scene_, "AdCloseButton", screen, "Continue"), kWatchAdSeconds);
+        }
+        return true;
+    }
+    gestures_.Wait(kReadDialogSeconds);
+    if (sdk->IsConsentFormOpen()) {
+        gestures_.TapWhenFound(NamedButton(scene_, yes ? "ConsentAcceptButton" : "ConsentRefuseButton", screen), kGiveUpSeconds);
+    } else if (sdk->IsRateUsOpen()) {
+        gestures_.TapWhenFound(NamedButton(scene_, yes ? "RateUsRateButton" : "RateUsLaterButton", screen), kGiveUpSeconds);
+    } else {
+        gestures_.TapWhenFound(NamedButton(scene_, yes ? "PrivacyAcceptButton" : "PrivacyRefuseButton", screen), kGiveUpSeconds);
+    }
+    return true;
+}
+
+void AutoplayBot::PlanSettingsVisit(glm::vec2 screen) {
+    hasVisitedSettings_ = true;
+    gestures_.Wait(kLookBeforeTapSeconds);
+    gestures_.TapWhenFound(NamedButton(scene_, "SettingsButton", screen), kGiveUpSeconds);
+    gestures_.Wait(kReadDialogSeconds * 2.0f);
+    gestures_.TapWhenFound(NamedButton(scene_, "SettingsCloseButton", screen), kGiveUpSeconds);
+    gestures_.Wait(kReadDialogSeconds);
+}
+
 void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     const std::string_view name = phase.PhaseName();
     if (name == "FoldPhase") return PlanFold(screen);
@@ -103,6 +175,13 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     if (plannedOnce_) return;
     plannedOnce_ = true;
     if (name == "PaintPhase") return PlanPaint(screen);
+    const Settings* settings = scene_.FindComponent<Settings>();
+    if (settings && settings->Shown) {
+        // Left open when an SDK view came over it.
+        gestures_.TapWhenFound(NamedButton(scene_, "SettingsCloseButton", screen), kGiveUpSeconds);
+    } else if (name == "DayStartPhase" && !hasVisitedSettings_) {
+        PlanSettingsVisit(screen);
+    }
     PlanTap(screen);
 }
 

@@ -13,6 +13,7 @@
 
 namespace eng {
 class Input;
+class LocalPublisherSdk;
 class Scene;
 }  // namespace eng
 
@@ -24,7 +25,9 @@ class LevelPhase;
 // Plays the game as a player would, through the pointer only: it looks at which step is on
 // screen and where things are, and rubs, taps, drags and swipes. Its choices (where it rubs,
 // which extra dyes it takes, how it strokes) come from its own seeded generator, so a seed
-// repeats a run exactly without touching the game's own randomness.
+// repeats a run exactly without touching the game's own randomness. The publisher SDK's views (an
+// ad, the consent form, rate us, privacy settings) are answered as they open, and the settings
+// screen is opened and closed once in a run from the day's screen.
 class AutoplayBot {
 public:
     AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed);
@@ -34,6 +37,10 @@ public:
 
 private:
     void Plan(const LevelPhase& phase, glm::vec2 screen);
+    // True while one of the SDK's views is open; answers it once: an ad watched to the end or
+    // closed early, the dialogs with either button.
+    bool AnswerSdk(glm::vec2 screen);
+    void PlanSettingsVisit(glm::vec2 screen);
     void PlanFold(glm::vec2 screen);
     void PlanBands(glm::vec2 screen);
     void PlanPaint(glm::vec2 screen);
@@ -51,6 +58,7 @@ private:
 
     eng::Scene& scene_;
     eng::Ref<LevelController> controller_;
+    eng::Ref<eng::LocalPublisherSdk> sdk_;
     eng::Random random_;
     GestureQueue gestures_;
     const LevelPhase* plannedFor_ = nullptr;
@@ -58,6 +66,8 @@ private:
     int plannedEntry_ = -1;
     bool plannedOnce_ = false;
     bool hasRestartedPainting_ = false;
+    bool answeringSdk_ = false;
+    bool hasVisitedSettings_ = false;
 };
 
 }  // namespace dye

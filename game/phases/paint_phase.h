@@ -6,6 +6,7 @@
 #include "engine/routine/routine.h"
 #include "game/level/level_phase.h"
 #include "game/phases/tool_selector.h"
+#include "game/services/mavro_locations.h"
 #include "game/workshop/fluid_paint_tool.h"
 
 namespace dye {
@@ -15,7 +16,7 @@ namespace dye {
 // painting, which first offers an interstitial.
 class PaintPhase : public LevelPhase {
 public:
-    static constexpr std::string_view kRestartPaintLocation = "restartPaint";
+    static constexpr std::string_view kRestartPaintLocation = MavroLocations::Int::RestartPaint;
 
     eng::Ref<dye::FluidPaintTool> PaintTool;
     eng::Ref<dye::ToolSelector> ToolSelector;

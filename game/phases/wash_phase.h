@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "game/level/level_phase.h"
+#include "game/services/mavro_locations.h"
 #include "game/workshop/aquarium_controller.h"
 
 namespace eng {
@@ -27,7 +28,7 @@ class Tutorial;
 // moves on. An interstitial is offered once the phase has been entered.
 class WashPhase : public LevelPhase {
 public:
-    static constexpr const char* kInterstitialLocation = "postPaint";
+    static constexpr std::string_view kInterstitialLocation = MavroLocations::Int::PostPaint;
     static constexpr float kDripHapticIntervalMilliseconds = 200.0f;
 
     float TShirtOverlayAppearDuration = 0.0f;

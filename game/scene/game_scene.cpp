@@ -1,13 +1,16 @@
 #include "game/scene/game_scene.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/music_track.h"
 #include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -15,8 +18,12 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/shader.h"
 #include "engine/particles/particle_renderer.h"
+#include "engine/sdk/local_publisher_sdk.h"
+#include "engine/sdk/publisher_settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/inventory/item_catalogue_loader.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/level_controller.h"
@@ -42,6 +49,7 @@
 #include "game/scene/workshop_set.h"
 #include "game/services/haptic_manager.h"
 #include "game/services/haptic_play.h"
+#include "game/services/mavro_manager.h"
 #include "game/services/music.h"
 #include "game/services/sound.h"
 #include "game/services/sound_play.h"
@@ -54,6 +62,8 @@
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/main_camera_zoomable.h"
 #include "game/ui/safe_area_input.h"
+#include "game/ui/settings.h"
+#include "game/ui/settings_template.h"
 #include "game/ui/target_fps.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/ui_theme.h"
@@ -70,6 +80,8 @@ const glm::vec3 kWorkshopCameraPosition(0.0f, 8.8f, -5.4f);
 const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
 constexpr float kWorkshopFieldOfView = 38.0f;
 constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
+// Under the phase strip, in the corner of the day's screen.
+constexpr glm::vec2 kSettingsButtonFromTopRight{-110.0f, -560.0f};
 
 struct PhaseSetup {
     const char* name;
@@ -122,7 +134,6 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
       dataDir_(options.dataDir),
-      sdk_(scene.GetTrace()),
       theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})) {
     catalogue_.SetBottleModels(
         [this](eng::Scene& scene, const BottleInventoryItem& item) { return bottles_.Build(scene, item); });
@@ -138,8 +149,6 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
     preferences_.SetChangeListener([&trace = scene.GetTrace()](std::string_view key) {
         trace.Write("prefs", {{"key", std::string(key)}});
     });
-    sdk_.SetCoreInitialized(true);
-    sdk_.SetRewardAdReady(options.adFill == "ready");
     Build(scene, options);
     renderer_ = options.renderer;
     if (renderer_) AddRenderPasses(scene);
@@ -171,7 +180,10 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     auto* events = platform->AddComponent<eng::EventSystem>();
     platform->AddComponent<SafeAreaInput>()->SetPointerOverUiTest(
         [target = eng::Ref<eng::EventSystem>(events)](int) { return target && target->IsPointerOverUI(); });
-    platform->AddComponent<AndroidBackButtonManager>();
+    auto* backKeys = platform->AddComponent<AndroidBackButtonManager>();
+    BuildSdk(scene, root, options);
+    // The SDK takes the back key first, to close its own views.
+    backKeys->SetBackKeyConsumer(sdk_);
 
     eng::Object* cameraObject = scene.CreateObject("Main Camera", root);
     cameraObject->SetTag(eng::Camera::kMainCameraTag);
@@ -213,11 +225,11 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     TieDyeInventory* inventory = BuildInventory(scene, root);
     controller.ProgressStore = inventory;
     controller.StartLevel = options.startLevel;
-    controller.Sdk = &sdk_;
+    controller.Sdk = sdk_;
     controller.ConfirmationPopup = popup;
 
     const WorkshopContext workshop{scene,    root,       controllerObject, theme_,        sounds_, shaderDir_,
-                                   controller_, inventory, tutorial,        levelControls, &sdk_};
+                                   controller_, inventory, tutorial,        levelControls, sdk_};
     const FluidQuality::Tier tier =
         FluidQuality::Choose(options.quality, options.graphics ? eng::GpuContext::RendererName() : std::string_view());
     FluidPaintTool* paintTool = PaintToolRig::Build(workshop, options.graphics, tier).tool;
@@ -261,7 +273,16 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
         if (self) self->ClearAllGirlModels(nullptr);
         loadShirt();
     });
-    before[1]->OnStandInEnter.AddListener(loadCustomer);
+    before[1]->OnStandInEnter.AddListener([self, loadCustomer] {
+        loadCustomer();
+        if (self) self->ReportMissionStarted(self->GetCurrentGlobalLevelIndex());
+    });
+    after[0]->OnStandInEnter.AddListener([self] {
+        if (self) self->ShowRateUsPopupIfApplicable();
+    });
+    after[1]->OnStandInEnter.AddListener([self] {
+        if (self) self->ReportMissionCompleted(self->GetCurrentGlobalLevelIndex());
+    });
     // A VIP level has no day start: its customer comes in, and the outfit she picks is the shirt.
     vipOnly[0]->OnStandInEnter.AddListener(loadCustomer);
     vipOnly[1]->OnStandInEnter.AddListener(loadShirt);
@@ -271,10 +292,45 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     menu->LevelController = controller_;
     menu->DevMenu->SetActive(false);
 
+    BuildSettings(scene, root, *before[0]);
+
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
     backKey->Priority = 0;
     backKey->BackButtonAction.AddListener([target = eng::Ref<LevelController>(controller_)] {
         if (target) target->HandleAndroidBackButton();
+    });
+}
+
+void GameScene::BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOptions& options) {
+    const std::filesystem::path file = options.assetsDir / "content" / "publisher.json";
+    std::string error;
+    std::optional<eng::PublisherSettings> loaded = eng::PublisherSettings::Load(file, error);
+    if (!loaded) eng::Log::Error(error + " (the publisher SDK runs on its defaults, without the privacy pages)");
+    const eng::PublisherSettings settings = loaded.value_or(eng::PublisherSettings{});
+    eng::LocalPublisherSdk::Config config{settings,      options.adFill,  options.consentForm, options.seed,
+                                          &preferences_, options.dataDir, theme_->Font()};
+    auto* sdk = scene.CreateObject("PublisherSdk", root)->AddComponent<eng::LocalPublisherSdk>(std::move(config));
+    sdk_ = scene.CreateObject("MavroManager", root)->AddComponent<MavroManager>(*sdk);
+    sdk_->PrivacyPolicyLink = settings.privacyPolicyUrl;
+    sdk_->TermsOfUseLink = settings.termsOfUseUrl;
+    // A first launch under a consent regime asks before any ad is chosen.
+    sdk_->OnGDPRConsentFormReadyEvent.AddListener([local = eng::Ref<eng::LocalPublisherSdk>(sdk)](bool show) {
+        if (show && local) local->ShowConsentForm(nullptr);
+    });
+}
+
+void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart) {
+    auto* settings = scene.Instantiate(SettingsTemplate::Make(theme_, sdk_->TermsOfUseLink, sdk_->PrivacyPolicyLink), root);
+    eng::Object* screen = nullptr;
+    for (eng::Object* child : dayStart.GetObject().Children()) {
+        if (child->Name() == "Screen") screen = child;
+    }
+    auto* open = scene.Instantiate(SettingsTemplate::MakeOpenButton(theme_), screen);
+    auto* rect = open->GetObject().GetComponent<eng::RectTransform>();
+    rect->AnchorMin = rect->AnchorMax = {1.0f, 1.0f};
+    rect->AnchoredPosition = kSettingsButtonFromTopRight;
+    open->OnClick.AddListener([target = eng::Ref<Settings>(settings)] {
+        if (target) target->Show();
     });
 }
 

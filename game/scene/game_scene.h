@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/preference_store.h"
+#include "engine/sdk/ad_fill.h"
 #include "game/inventory/i_level_progress_store.h"
 #include "game/inventory/item_catalogue.h"
 #include "game/level/catalogue_level_content_resolver.h"
@@ -15,7 +17,6 @@
 #include "game/level/level_series.h"
 #include "game/models/bottle_models.h"
 #include "game/models/tub_models.h"
-#include "game/services/in_memory_sdk_facade.h"
 #include "game/workshop/fluid_quality.h"
 
 namespace eng {
@@ -31,6 +32,8 @@ class Scene;
 namespace dye {
 
 class LevelController;
+class MavroManager;
+class PlaceholderPhase;
 class TieDyeInventory;
 class UiTheme;
 
@@ -47,8 +50,11 @@ struct GameSceneOptions {
     std::shared_ptr<eng::Graphics> graphics;
     // Start at this global level instead of the one after the stored progress.
     std::optional<int> startLevel;
-    // Whether rewarded videos are ready ("ready") or never ("none").
-    std::string adFill = "ready";
+    // The local publisher SDK's ad fill, whether it offers the consent form on a first run, and
+    // the seed of its random fill.
+    eng::AdFill adFill = eng::AdFill::Ready;
+    bool consentForm = false;
+    std::uint64_t seed = 0;
     // The dye simulation's tier; chosen from the GPU when not forced.
     std::optional<FluidQuality::Tier> quality;
 };
@@ -65,13 +71,17 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     LevelController& Controller() const { return *controller_; }
-    InMemorySdkFacade& Sdk() { return sdk_; }
+    MavroManager& Sdk() const { return *sdk_; }
     eng::PreferenceStore& Preferences() { return preferences_; }
     LevelSeries& Series() { return series_; }
 
 private:
     void Build(eng::Scene& scene, const GameSceneOptions& options);
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
+    // The local publisher SDK and its façade, outside every canvas.
+    void BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOptions& options);
+    // The settings screen, opened from a button on the day's screen.
+    void BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart);
     TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
     void AddRenderPasses(eng::Scene& scene);
 
@@ -88,7 +98,7 @@ private:
     CatalogueLevelContentResolver resolver_;
     LevelSeries series_;
     std::filesystem::path dataDir_;
-    InMemorySdkFacade sdk_;
+    MavroManager* sdk_ = nullptr;
     std::shared_ptr<UiTheme> theme_;
     eng::Renderer* renderer_ = nullptr;
     std::unique_ptr<eng::ParticleRenderer> particlePass_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/services/mavro_manager.h"
 #include "game/services/preference_switch.h"
 
 namespace dye {
@@ -17,6 +18,18 @@ void Music::Awake() {
     if (!missing.empty()) eng::Log::Error("Music on '" + Name() + "' is missing " + missing);
     musicEnabled_ = PreferenceSwitch::Read(Preferences, KeyMusic);
     Apply();
+}
+
+void Music::Start() {
+    if (!IsRegisteredInstance()) return;
+    MavroManager* facade = MavroManager::Instance(GetScene());
+    if (!facade) return;
+    facade_ = facade;
+    pauseListener_ = facade->OnPauseGameMusic.AddListener([this](bool pauseMusic) { MavroOnPauseGameMusic(pauseMusic); });
+}
+
+void Music::OnDestroy() {
+    if (facade_) facade_->OnPauseGameMusic.RemoveListener(pauseListener_);
 }
 
 void Music::SetMusicEnabled(bool playing) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/audio/music_track.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "game/services/scene_singleton.h"
 
 namespace eng {
@@ -11,6 +13,8 @@ class PreferenceStore;
 }  // namespace eng
 
 namespace dye {
+
+class MavroManager;
 
 // The background music: plays its track in a loop while the "bg_music" switch is on, pauses it
 // while off, and pauses it for as long as the publisher SDK asks (an ad playing).
@@ -30,9 +34,15 @@ public:
 
 protected:
     void Awake() override;
+    // Listens to the SDK façade's pause requests from its first activation to its destruction.
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     void Apply();
+
+    eng::Ref<MavroManager> facade_;
+    eng::Event<bool>::ListenerId pauseListener_ = 0;
 
     bool musicEnabled_ = true;
 };

@@ -151,4 +151,48 @@ std::shared_ptr<eng::Sprite> LevelUiSprites::TapRing(float diameter) {
         [ring](glm::vec2 p) { return glm::vec4(kWhite, SignedDistance::Cover(ring(p))); }, ring);
 }
 
+std::shared_ptr<eng::Sprite> LevelUiSprites::SettingsButton(float diameter) {
+    return RoundButton(diameter, UiTheme::kOrange, [](glm::vec2 q) {
+        constexpr float kTeeth = 8.0f;
+        const glm::vec2 d = q - glm::vec2(0.5f);
+        const float radius = glm::length(d);
+        // A disc whose edge steps out into the teeth, less the hole of its hub.
+        const float angle = std::atan2(d.y, d.x);
+        const float tooth = std::cos(angle * kTeeth) > 0.2f ? 0.3f : 0.235f;
+        const float outer = radius - tooth;
+        const float hole = 0.09f - radius;
+        return std::max(outer, hole);
+    });
+}
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::CloseButton(float diameter) {
+    return RoundButton(diameter, UiTheme::kCoral, [](glm::vec2 q) {
+        constexpr float kHalfStroke = 0.055f;
+        return std::min(Capsule(q, {0.33f, 0.33f}, {0.67f, 0.67f}, kHalfStroke),
+                        Capsule(q, {0.33f, 0.67f}, {0.67f, 0.33f}, kHalfStroke));
+    });
+}
+
+std::shared_ptr<eng::Sprite> LevelUiSprites::Switch(glm::vec2 size, bool on) {
+    const float radius = size.y * 0.5f;
+    const auto track = [=](glm::vec2 p) { return RoundedBox(p, size * 0.5f, size * 0.5f, radius); };
+    const glm::vec2 knobCentre(on ? size.x - radius : radius, radius);
+    const float knobRadius = radius * 0.8f;
+    const glm::vec3 trackColor = on ? glm::vec3(UiTheme::kGreen) : glm::vec3(UiTheme::kTrack) * 0.92f;
+    return SpritePainter::PaintWithShadow(
+        size, SpritePainter::Shadow{size.y * 0.08f, {0.0f, -size.y * 0.05f}, 0.22f},
+        [=](glm::vec2 p) {
+            const float inside = SignedDistance::Cover(track(p));
+            // A little depth: the track is darker under its top edge.
+            const float lip = SignedDistance::Cover(RoundedBox(p, size * 0.5f - glm::vec2(0.0f, size.y * 0.04f),
+                                                               size * 0.5f - glm::vec2(size.y * 0.04f), radius));
+            glm::vec3 color = glm::mix(trackColor * 0.82f, trackColor, lip);
+            const float knobShade = SignedDistance::Cover(Circle(p, knobCentre - glm::vec2(0.0f, radius * 0.08f), knobRadius));
+            color = glm::mix(color, trackColor * 0.6f, knobShade * 0.5f);
+            color = glm::mix(color, kWhite, SignedDistance::Cover(Circle(p, knobCentre, knobRadius)));
+            return glm::vec4(color, inside);
+        },
+        track);
+}
+
 }  // namespace dye

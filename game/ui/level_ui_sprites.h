@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 namespace eng {
 class Sprite;
 }  // namespace eng
@@ -23,6 +25,13 @@ public:
     static std::shared_ptr<eng::Sprite> Hand(float height);
     // A white ring for the ripple of a tap.
     static std::shared_ptr<eng::Sprite> TapRing(float diameter);
+    // A round orange button with a white cog, on a soft shadow.
+    static std::shared_ptr<eng::Sprite> SettingsButton(float diameter);
+    // A round coral button with a white cross, on a soft shadow.
+    static std::shared_ptr<eng::Sprite> CloseButton(float diameter);
+    // An on/off switch: a green track with the white knob on the right, or a pale track with it
+    // on the left. The height is the knob's diameter.
+    static std::shared_ptr<eng::Sprite> Switch(glm::vec2 size, bool on);
 };
 
 }  // namespace dye

@@ -11,9 +11,9 @@
 #include "game/level/level_controller.h"
 #include "game/level/level_series_loader.h"
 #include "game/phases/placeholder_phase.h"
-#include "game/services/in_memory_sdk_facade.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "tests/inventory/inventory_fixture.h"
+#include "tests/support/in_memory_sdk_facade.h"
 
 namespace dye::testing {
 namespace {

@@ -72,8 +72,9 @@ std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
     return arguments;
 }
 
-// Level 0 takes the bot about 1,450 frames at 60 per second.
-constexpr int kLevelZeroFrames = 1600;
+// Level 0 takes the bot about 2,100 frames at 60 per second, its two interstitials and a look at
+// the settings screen included.
+constexpr int kLevelZeroFrames = 2400;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const auto dir = FreshDirectory("autoplay");
@@ -102,7 +103,7 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
 TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
     // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
     const auto dir = FreshDirectory("autoplay-vip");
-    auto arguments = WithAutoplay(BaseArguments(dir, 3150));
+    auto arguments = WithAutoplay(BaseArguments(dir, 4400));
     arguments.insert(arguments.end(), {"--level", "3"});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/services/i_back_key_consumer.h"
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/android_back_button_manager.h"
-#include "game/ui/i_back_key_consumer.h"
 
 namespace {
 

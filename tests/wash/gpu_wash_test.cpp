@@ -43,7 +43,6 @@
 #include "game/scene/wash_station.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_set.h"
-#include "game/services/in_memory_sdk_facade.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "game/ui/ui_theme.h"
 #include "game/ui/zoomable.h"
@@ -51,9 +50,10 @@
 #include "game/workshop/fold.h"
 #include "game/workshop/move_tool.h"
 #include "game/workshop/t_shirt_controller.h"
-#include "tests/support/test_feedback.h"
 #include "tests/support/headless_gpu.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "tests/support/source_dir.h"
+#include "tests/support/test_feedback.h"
 #include "tests/support/test_scene_builder.h"
 
 namespace dye::testing {
