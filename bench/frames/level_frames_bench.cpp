@@ -3,17 +3,20 @@
 // (the counters; the time column is the whole level). For a phone-like budget on llvmpipe:
 //   LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 bench_frames
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/gfx/graphics.h"
 #include "engine/platform/app.h"
@@ -85,6 +88,7 @@ void LevelFrames(benchmark::State& state) {
     const auto tier = state.range(0) == 0 ? dye::FluidQuality::Tier::Low : dye::FluidQuality::Tier::High;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("dyeworks-bench-frames-" + std::string(dye::FluidQuality::ToString(tier)));
+    eng::Log::SetEcho(false);
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         const auto byPhase = PlayLevel(tier, dir);
