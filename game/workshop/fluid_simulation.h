@@ -120,9 +120,10 @@ public:
     void LoadShaders(const std::filesystem::path& shaderDirectory);
 
     bool IsLogicOnly() const { return logicOnly_; }
-    // No flow: a step with nothing queued issues no pass. True from creation and every reset
-    // until the first impulse, and again once the fast pipeline has let the flow rest.
-    bool IsResting() const { return flowAtRest_; }
+    // The fast pipeline's flow is at rest, so a step with nothing queued issues no pass: from
+    // creation and every reset until the first impulse, and again once the flow has settled.
+    // Never for the literal pipeline, which runs every pass every step.
+    bool IsResting() const { return pipeline_ == PipelineKind::Fast && flowAtRest_; }
     // An upper bound on the flow's speed anywhere, in texture units per second, tracked
     // without reading the GPU back: every impulse adds to it, every velocity advection scales
     // it by VelocityLongevity. Zero at rest; the fast pipeline only.
