@@ -18,6 +18,7 @@
 #include "game/autoplay/autoplay_bot.h"
 #include "game/content/level_content_error.h"
 #include "game/level/level_controller.h"
+#include "game/level/level_phase.h"
 #include "game/models/tie_patterns.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/fluid_quality.h"
@@ -111,5 +112,9 @@ int main(int argc, char** argv) {
         bot.emplace(scene, game->Controller(), options.seed);
         app.AddInputSource([&bot](double time, eng::Input& input) { bot->Feed(time, input); });
     }
+    app.SetFrameLabel([&game]() -> std::string_view {
+        const dye::LevelPhase* phase = game->Controller().GetCurrentPhase();
+        return phase ? phase->PhaseName() : std::string_view("none");
+    });
     return app.Run(scene);
 }

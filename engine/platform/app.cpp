@@ -155,6 +155,10 @@ bool App::TakeScreenshots(long frameNumber, bool lastFrame) {
 int App::Run(Scene& scene) {
     using Clock = std::chrono::steady_clock;
     if (!Open(scene) || !PrepareScreenshots()) return 1;
+    if (options_.frameStats && !frameStats_.Open(*options_.frameStats)) {
+        ReportFatal("Cannot write frame stats " + options_.frameStats->string());
+        return 1;
+    }
     const OpenUrlWiring openUrl(scene.GetSystem(), *window_);
     scene.GetTime().SetFixedStep(options_.fixedDeltaTime);
     int exitCode = 0;
@@ -163,6 +167,7 @@ int App::Run(Scene& scene) {
         bool lastFrame = false;
         for (long frame = 0; !lastFrame; ++frame) {
             const auto now = Clock::now();
+            frameStats_.BeginFrame();
             float measured = std::chrono::duration<float>(now - previous).count();
             previous = now;
             const int rate = scene.GetSystem().TargetFrameRate();
@@ -186,6 +191,10 @@ int App::Run(Scene& scene) {
             for (auto& hook : captureHooks_) hook();
             scene.EndFrame();
             window_->SwapBuffers();
+            // The offscreen driver's swap never makes a software renderer draw: unfinished,
+            // frames queue up without bound and the next read-back stalls on all of them.
+            if (options_.headless || frameStats_.IsOpen()) window_->Finish();
+            if (frameStats_.IsOpen()) frameStats_.EndFrame(frame, frameLabel_ ? frameLabel_() : std::string_view());
 
             // Vsync paces windowed runs to the display; this holds them to the game's own rate.
             if (!options_.headless && !lastFrame && rate > 0) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -10,6 +12,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/frame_stats.h"
 #include "engine/platform/platform_event.h"
 #include "engine/platform/window.h"
 
@@ -21,7 +24,8 @@ class Scene;
 // The window and the frame loop. One frame:
 //   window events and input sources -> the scene's simulation -> frame hooks (physics
 //   triggers) -> rendering -> screenshots -> capture hooks -> the scene's end of frame
-//   -> swap -> pacing to the target frame rate (windowed runs only).
+//   -> swap -> finish (headless, or when frame stats are written) -> pacing to the target
+//   frame rate (windowed runs only).
 // The run stops after the requested number of frames, or after the frame in which the
 // game or the window asked to quit (a request from a worker's callback, which arrives
 // at the end of a frame, after the next one).
@@ -29,6 +33,7 @@ class App {
 public:
     using InputSource = std::function<void(double time, Input& input)>;
     using FrameHook = std::function<void()>;
+    using FrameLabel = std::function<std::string_view()>;
 
     static constexpr glm::ivec2 kDefaultWindowSize{540, 960};
 
@@ -51,6 +56,8 @@ public:
     // Runs after rendering, while the frame just drawn can still be read back
     // (Window::ReadPixels) and before the scene's end of frame.
     void AddCaptureHook(FrameHook hook);
+    // Names each frame in the --frame-stats file (the game gives its current phase).
+    void SetFrameLabel(FrameLabel label) { frameLabel_ = std::move(label); }
 
     Renderer& GetRenderer() { return renderer_; }
     // Null until the window is open.
@@ -78,6 +85,8 @@ private:
     std::vector<FrameHook> captureHooks_;
     std::vector<PlatformEvent> events_;
     Image screenshot_;
+    FrameLabel frameLabel_;
+    FrameStats frameStats_;
 };
 
 }  // namespace eng

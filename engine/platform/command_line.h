@@ -32,6 +32,8 @@ struct RunOptions {
     int safeAreaTopInset = 0;
     // Development: write every outfit and tie's pattern into this folder and exit.
     std::optional<std::filesystem::path> tiePatternsDir;
+    // Per-frame timings, one JSON line a frame (FrameStats).
+    std::optional<std::filesystem::path> frameStats;
     bool help = false;
 };
 

@@ -112,6 +112,10 @@ void Window::SetSize(int width, int height) { SDL_SetWindowSize(window_, width, 
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::Finish() {
+    if (GpuContext::IsLive()) glFinish();
+}
+
 bool Window::SetVsync(bool enabled) {
     if (headless_ || !enabled) return SDL_GL_SetSwapInterval(0) == 0;
     // Adaptive vsync where offered, so a late frame tears instead of halving the rate.

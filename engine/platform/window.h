@@ -46,6 +46,8 @@ public:
     void Poll(std::vector<PlatformEvent>& out);
 
     void SwapBuffers();
+    // Waits until the GPU has done everything issued so far.
+    void Finish();
     // False when the driver refuses; headless windows never wait for vsync.
     bool SetVsync(bool enabled);
 

@@ -87,9 +87,11 @@ FoldedPoint CrumpleFold::FoldedAt(glm::vec2 s) const {
     return {table, a.index + kAcross * b.index};
 }
 
-glm::vec3 CrumpleFold::Pose(glm::vec2 uv, float progress) const {
-    // The noise is the costly part: it is read once per point.
-    const glm::vec2 s = FoldingCoordinates(uv);
+// The noise is the costly part: it is read once per point, and not at all when the folding
+// coordinates are given.
+glm::vec3 CrumpleFold::Pose(glm::vec2 uv, float progress) const { return PoseAt(uv, FoldingCoordinates(uv), progress); }
+
+glm::vec3 CrumpleFold::PoseAt(glm::vec2 uv, glm::vec2 s, float progress) const {
     const FoldedPoint folded = FoldedAt(s);
     const glm::vec2 flat = ClothSpace::ToTable(uv);
     const glm::vec2 table = flat + (folded.Table - flat) * progress;

@@ -25,6 +25,7 @@ public:
 
     FoldedPoint Fold(glm::vec2 uv) const override;
     glm::vec3 Pose(glm::vec2 uv, float progress) const override;
+    glm::vec3 PoseAt(glm::vec2 uv, glm::vec2 foldingCoordinates, float progress) const override;
     glm::vec2 FoldingCoordinates(glm::vec2 uv) const override;
     std::vector<BandPlacement> Bands() const override;
 

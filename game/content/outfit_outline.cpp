@@ -87,6 +87,7 @@ OutfitOutline::OutfitOutline(std::string outfit, const std::vector<glm::vec2>& r
     for (auto it = rightHalf.rbegin() + 1; it + 1 != rightHalf.rend(); ++it) control.emplace_back(1.0f - it->x, it->y);
     std::reverse(control.begin(), control.end());
     polygon_ = Smooth(std::move(control), 3);
+    IndexSegments();
     table_.resize(static_cast<std::size_t>(kTableCells + 1) * (kTableCells + 1));
     for (int j = 0; j <= kTableCells; ++j) {
         for (int i = 0; i <= kTableCells; ++i) {
@@ -110,14 +111,71 @@ float OutfitOutline::Distance(glm::vec2 uv) const {
     return std::fabs(coarse) > kExactBand ? coarse : ExactDistance(uv);
 }
 
+void OutfitOutline::IndexSegments() {
+    const int count = static_cast<int>(polygon_.size());
+    const float cellSize = 1.0f / static_cast<float>(kGridCells);
+    const float halfDiagonal = cellSize * std::sqrt(0.5f);
+    cellStart_.assign(static_cast<std::size_t>(kGridCells) * kGridCells + 1, 0);
+    cellSegments_.clear();
+    std::vector<float> fromCentre(static_cast<std::size_t>(count));
+    for (int y = 0; y < kGridCells; ++y) {
+        for (int x = 0; x < kGridCells; ++x) {
+            const glm::vec2 centre = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5f) * cellSize;
+            for (int i = 0; i < count; ++i) {
+                const auto [a, b] = Segment(i);
+                fromCentre[static_cast<std::size_t>(i)] = SegmentDistance(centre, a, b);
+            }
+            // Every point of the cell has a segment within nearest + halfDiagonal, and one
+            // farther than nearest + 2 halfDiagonal from the centre is farther than that.
+            const float reach = *std::min_element(fromCentre.begin(), fromCentre.end()) + 2.0f * halfDiagonal;
+            for (int i = 0; i < count; ++i) {
+                if (fromCentre[static_cast<std::size_t>(i)] <= reach) cellSegments_.push_back(i);
+            }
+            cellStart_[static_cast<std::size_t>(y * kGridCells + x) + 1] = static_cast<int>(cellSegments_.size());
+        }
+    }
+    const auto bandOf = [](float v) { return std::clamp(static_cast<int>(v * kGridCells), 0, kGridCells - 1); };
+    bandStart_.assign(static_cast<std::size_t>(kGridCells) + 1, 0);
+    bandSegments_.clear();
+    for (int band = 0; band < kGridCells; ++band) {
+        for (int i = 0; i < count; ++i) {
+            const auto [a, b] = Segment(i);
+            if (bandOf(std::min(a.y, b.y)) <= band && band <= bandOf(std::max(a.y, b.y))) bandSegments_.push_back(i);
+        }
+        bandStart_[static_cast<std::size_t>(band) + 1] = static_cast<int>(bandSegments_.size());
+    }
+}
+
+std::pair<glm::vec2, glm::vec2> OutfitOutline::Segment(int index) const {
+    const std::size_t count = polygon_.size();
+    const auto i = static_cast<std::size_t>(index);
+    return {polygon_[(i + count - 1) % count], polygon_[i]};
+}
+
 float OutfitOutline::ExactDistance(glm::vec2 uv) const {
-    float nearest = std::numeric_limits<float>::max();
+    // The polygon lies inside 0..1, so a ray to +x from a point in a band meets only that
+    // band's segments, and none from a point above or below the grid.
     bool inside = false;
-    for (std::size_t i = 0, j = polygon_.size() - 1; i < polygon_.size(); j = i++) {
-        const glm::vec2 a = polygon_[j];
-        const glm::vec2 b = polygon_[i];
-        nearest = std::min(nearest, SegmentDistance(uv, a, b));
-        if ((a.y > uv.y) != (b.y > uv.y) && uv.x < a.x + (uv.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    if (uv.y >= 0.0f && uv.y < 1.0f) {
+        const auto band = static_cast<std::size_t>(std::min(static_cast<int>(uv.y * kGridCells), kGridCells - 1));
+        for (int k = bandStart_[band]; k < bandStart_[band + 1]; ++k) {
+            const auto [a, b] = Segment(bandSegments_[static_cast<std::size_t>(k)]);
+            if ((a.y > uv.y) != (b.y > uv.y) && uv.x < a.x + (uv.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+    }
+    float nearest = std::numeric_limits<float>::max();
+    if (uv.x >= 0.0f && uv.x < 1.0f && uv.y >= 0.0f && uv.y < 1.0f) {
+        const auto cell = static_cast<std::size_t>(static_cast<int>(uv.y * kGridCells) * kGridCells +
+                                                   static_cast<int>(uv.x * kGridCells));
+        for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+            const auto [a, b] = Segment(cellSegments_[static_cast<std::size_t>(k)]);
+            nearest = std::min(nearest, SegmentDistance(uv, a, b));
+        }
+    } else {
+        for (int i = 0; i < static_cast<int>(polygon_.size()); ++i) {
+            const auto [a, b] = Segment(i);
+            nearest = std::min(nearest, SegmentDistance(uv, a, b));
+        }
     }
     return inside ? -nearest : nearest;
 }

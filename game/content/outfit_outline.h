@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,15 +33,26 @@ public:
 
     static constexpr int kTableCells = 128;
     static constexpr float kExactBand = 2.0f / kTableCells;
+    static constexpr int kGridCells = 32;
 
 private:
     OutfitOutline(std::string outfit, const std::vector<glm::vec2>& rightHalf, glm::vec2 bodyCentre);
 
+    void IndexSegments();
+    // From polygon vertex index - 1 to vertex index.
+    std::pair<glm::vec2, glm::vec2> Segment(int index) const;
     float ExactDistance(glm::vec2 uv) const;
 
     std::string outfit_;
     std::vector<glm::vec2> polygon_;
     glm::vec2 bodyCentre_;
+    // Segments by cell of a kGridCells grid over 0..1 (those that can be nearest to some point of
+    // the cell) and by horizontal band (those whose height spans it), so a distance looks at a
+    // few segments, not all of them.
+    std::vector<int> cellStart_;
+    std::vector<int> cellSegments_;
+    std::vector<int> bandStart_;
+    std::vector<int> bandSegments_;
     // Exact distances at the corners of a kTableCells grid over 0..1, and a little beyond.
     std::vector<float> table_;
 };

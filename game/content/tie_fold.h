@@ -53,6 +53,11 @@ public:
     virtual glm::vec2 FoldingCoordinates(glm::vec2 uv) const = 0;
     // The cloth at uv, at Progress 0 (flat) to 1 (folded), in the shirt's local frame.
     virtual glm::vec3 Pose(glm::vec2 uv, float progress) const;
+    // Pose, for a point whose FoldingCoordinates are known already; a tie whose coordinates are
+    // costly reuses them.
+    virtual glm::vec3 PoseAt(glm::vec2 uv, [[maybe_unused]] glm::vec2 foldingCoordinates, float progress) const {
+        return Pose(uv, progress);
+    }
     // Where the cloth must be cut for this fold to open and close without tearing (the centre
     // the radial ties turn around), or nothing.
     virtual std::optional<glm::vec2> Seam() const { return std::nullopt; }

@@ -44,6 +44,7 @@ struct ModelAssets {
     eng::Template<RubberBandSet> bands;
     // Made on the first build.
     std::shared_ptr<const eng::Mesh> cloth;
+    std::shared_ptr<const FoldDeformer::Coordinates> foldingCoordinates;
     std::shared_ptr<eng::Texture> overlay;
 };
 
@@ -70,7 +71,10 @@ eng::ParticleSystem* AddDrip(eng::Object& object, glm::vec4 color, float rate) {
 TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     const std::string& outfit = assets.outline->Outfit();
     const std::string& tie = assets.fold->Tie();
-    if (!assets.cloth) assets.cloth = ClothMeshBuilder::Build(*assets.outline, *assets.fold);
+    if (!assets.cloth) {
+        assets.cloth = ClothMeshBuilder::Build(*assets.outline, *assets.fold);
+        assets.foldingCoordinates = FoldDeformer::CoordinatesOf(*assets.fold, *assets.cloth);
+    }
     if (!assets.overlay) {
         assets.overlay = std::make_shared<eng::Texture>(
             ShirtOverlay::Build(*assets.outline, *assets.fold, ShirtWardrobe::kOverlaySize));
@@ -85,7 +89,7 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     cloth->SetLayer(ShirtWardrobe::kPaintLayer);
     auto* renderer = cloth->AddComponent<eng::DeformedMeshRenderer>();
     renderer->SetRestMesh(assets.cloth);
-    renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold));
+    renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold, assets.foldingCoordinates));
     renderer->SetSharedMaterial(assets.shirtMaterial);
     auto* collider = cloth->AddComponent<eng::MeshCollider>();
     auto* fold = cloth->AddComponent<Fold>();

@@ -1,6 +1,7 @@
 #include "game/workshop/fluid_simulation.h"
 
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr glm::vec4 kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr glm::vec4 kBlack(0.0f, 0.0f, 0.0f, 1.0f);
+// No texel's speed after an impulse and its projection exceeds this many times the impulse's
+// strength: the push peaks near 2.4 times it, and tests read the flow back against the bound.
+constexpr float kImpulseSpeedFactor = 4.0f;
 
 }  // namespace
 
@@ -64,6 +68,7 @@ void FluidSimulation::LateUpdate() {
         StepLiteral(dt, random);
     } else {
         StepFast(dt, random);
+        RestIfSettled(dt);
     }
     Impulses.clear();
     Splats.clear();
@@ -127,6 +132,7 @@ void FluidSimulation::ResetTextures() {
         Draw(*Clear, static_cast<TextureType>(type));
     }
     flowAtRest_ = true;
+    speedBound_ = 0.0f;
 }
 
 void FluidSimulation::SetMaterialProperties() {
@@ -224,11 +230,13 @@ void FluidSimulation::StepFast(float dt, float random) {
         AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY]);
         Draw(*AdvectVelocityMat, VELOCITY_BUFFER);
         Swap(VELOCITY, VELOCITY_BUFFER);
+        speedBound_ *= std::abs(VelocityLongevity);
     }
     for (const VelocityImpulse& impulse : Impulses) {
         SetImpulse(impulse, random);
         Draw(*AddVelocity, VELOCITY);
         flowAtRest_ = false;
+        speedBound_ += kImpulseSpeedFactor * std::abs(impulse.ImpulseStrength);
     }
     for (const ColorSplat& splat : Splats) {
         SetSplat(splat, random);
@@ -259,6 +267,19 @@ void FluidSimulation::StepFast(float dt, float random) {
         Draw(*AdvectColorMat, COLOR_BUFFER);
         Copy(COLOR_BUFFER, COLOR);
     }
+}
+
+void FluidSimulation::RestIfSettled(float dt) {
+    if (flowAtRest_ || !AdvectVelocity || dt <= 0.0f) return;
+    const float longevity = std::abs(VelocityLongevity);
+    if (longevity >= 1.0f) return;
+    // The bound shrinks geometrically: the whole distance the flow can still carry the dye.
+    const float remainingTexels = speedBound_ * dt * static_cast<float>(textureSize_) / (1.0f - longevity);
+    if (remainingTexels >= RestTexels) return;
+    ClearTexture(VELOCITY, kBlack);
+    ClearTexture(PRESSURE, kBlack);
+    flowAtRest_ = true;
+    speedBound_ = 0.0f;
 }
 
 void FluidSimulation::SetImpulse(const VelocityImpulse& impulse, float random) {

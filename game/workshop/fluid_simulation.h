@@ -30,7 +30,10 @@ namespace dye {
 // copies it back into the main texture. The fast one swaps internal textures instead of
 // copying, keeps pressure and divergence in point-sampled single-channel targets, blends
 // splats and impulses straight onto their field, and skips passes that cannot change
-// anything; it copies into COLOR at most once a frame.
+// anything; it copies into COLOR at most once a frame. It also rests: once the flow left could
+// move the dye by less than RestTexels in all the frames to come, it zeroes the flow and issues
+// nothing until the next impulse (a splat alone then costs one pass). The literal pipeline,
+// the reference, never rests.
 //
 // Without Graphics (play tests that have no GPU) it runs logic-only: no materials, no
 // textures, and each step just takes the queued splats and impulses, counting them.
@@ -69,6 +72,9 @@ public:
 
     static constexpr int kDefaultTextureSize = 512;
     static constexpr int kDefaultPoisonIterations = 50;
+    // Dye carried a fraction d of a texel changes a texel's colour by at most d: a 255th of a
+    // texel keeps every texel within 1/255 of where the flow would have taken it.
+    static constexpr float kDefaultRestTexels = 1.0f / 255.0f;
 
     // The file names LoadShaders reads, beside Graphics::kPassVertexShader.
     static constexpr const char* kAdvectShaderFile = "fluid_advect.frag";
@@ -105,12 +111,23 @@ public:
     std::shared_ptr<eng::TextureSource> NoiseTexture;
     std::shared_ptr<eng::Graphics> Graphics;
     PipelineKind Pipeline = PipelineKind::Fast;
+    // How far, in texels, the flow may still carry the dye when the fast pipeline lets it rest;
+    // 0 never rests while anything flows.
+    float RestTexels = kDefaultRestTexels;
 
     // Sets the seven shader fields from the fluid shaders in the folder. Throws GfxError
     // naming the file when one cannot be read.
     void LoadShaders(const std::filesystem::path& shaderDirectory);
 
     bool IsLogicOnly() const { return logicOnly_; }
+    // The fast pipeline's flow is at rest, so a step with nothing queued issues no pass: from
+    // creation and every reset until the first impulse, and again once the flow has settled.
+    // Never for the literal pipeline, which runs every pass every step.
+    bool IsResting() const { return pipeline_ == PipelineKind::Fast && flowAtRest_; }
+    // An upper bound on the flow's speed anywhere, in texture units per second, tracked
+    // without reading the GPU back: every impulse adds to it, every velocity advection scales
+    // it by VelocityLongevity. Zero at rest; the fast pipeline only.
+    float SpeedBound() const { return speedBound_; }
 
     // The dye texture (COLOR); null in a logic-only run.
     const std::shared_ptr<eng::RenderTexture>& GetFluidTexture() const { return Textures[COLOR]; }
@@ -158,6 +175,8 @@ private:
 
     void StepLiteral(float dt, float random);
     void StepFast(float dt, float random);
+    // Fast pipeline, after a step: rests when what the flow can still do is below RestTexels.
+    void RestIfSettled(float dt);
     void SetImpulse(const VelocityImpulse& impulse, float random);
     void SetSplat(const ColorSplat& splat, float random);
 
@@ -185,8 +204,10 @@ private:
     int textureSize_ = 0;
     PipelineKind pipeline_ = PipelineKind::Fast;
     bool logicOnly_ = false;
-    // Velocity and pressure are exactly zero from a reset until the first impulse lands.
+    // Velocity and pressure are exactly zero from a reset, or from the flow's rest, until the
+    // next impulse lands.
     bool flowAtRest_ = true;
+    float speedBound_ = 0.0f;
     StepStats totals_;
     StepStats lastStep_;
 };
