@@ -54,7 +54,7 @@ const char* CommandLineUsage() {
            "                [--ads ready|none|random] [--consent form|none]\n"
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
-           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR]";
+           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -113,7 +113,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 return std::nullopt;
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
-                   option == "--screenshot-dir" || option == "--tie-patterns") {
+                   option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -122,6 +122,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--screenshot") options.screenshot = path;
                 if (option == "--screenshot-dir") options.screenshotDir = path;
                 if (option == "--tie-patterns") options.tiePatternsDir = path;
+                if (option == "--customers") options.customersDir = path;
                 return std::nullopt;
             });
         } else if (option == "--screenshot-every") {

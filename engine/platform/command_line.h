@@ -32,6 +32,8 @@ struct RunOptions {
     int safeAreaTopInset = 0;
     // Development: write every outfit and tie's pattern into this folder and exit.
     std::optional<std::filesystem::path> tiePatternsDir;
+    // Development: draw every customer in her poses and outfits into this folder and exit.
+    std::optional<std::filesystem::path> customersDir;
     bool help = false;
 };
 
