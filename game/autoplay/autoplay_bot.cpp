@@ -24,6 +24,7 @@
 #include "game/ui/level_controls.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/t_shirt_controller.h"
+#include "game/phases/customer_phase.h"
 #include "game/workshop/tool_button.h"
 #include "game/workshop/tool_controller.h"
 
@@ -103,6 +104,12 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     if (plannedOnce_) return;
     plannedOnce_ = true;
     if (name == "PaintPhase") return PlanPaint(screen);
+    // The customer screen is left by its start button, once she has walked in and asked.
+    if (const auto* customer = dynamic_cast<const CustomerPhase*>(&phase); customer && customer->StartGameButtonGO) {
+        gestures_.Wait(kLookBeforeTapSeconds);
+        gestures_.TapWhenFound(StillButton(customer->StartGameButtonGO->GetComponent<eng::Button>(), screen), kGiveUpSeconds);
+        return;
+    }
     PlanTap(screen);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/object.h"
+#include "game/models/customer_animator.h"
 #include "game/models/customer_models.h"
 #include "game/models/shirt_wardrobe.h"
 
@@ -21,6 +22,14 @@ template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
+
+// The models' animator plays the poses by these values.
+static_assert(static_cast<int>(GirlPose::IdleBreathing) == CustomerAnimator::kIdleBreathing &&
+              static_cast<int>(GirlPose::IdleBlink) == CustomerAnimator::kIdleBlink &&
+              static_cast<int>(GirlPose::IdleWave) == CustomerAnimator::kIdleWave &&
+              static_cast<int>(GirlPose::WalkIn) == CustomerAnimator::kWalkIn &&
+              static_cast<int>(GirlPose::WalkOut) == CustomerAnimator::kWalkOut &&
+              static_cast<int>(GirlPose::Selfie) == CustomerAnimator::kSelfie);
 
 // The level's customer component over a built model.
 GirlController* Dress(const CustomerModels::Model& model) {

@@ -31,8 +31,8 @@ void Breathe(Pose& pose, float t) {
     pose.armRaise = {8.0f + 1.5f * pose.breath, 8.0f + 1.5f * pose.breath};
 }
 
-// A bouncy walk towards -x: `steps` steps over the phase, turned towards travel except for the turns
-// at the ends given by turnIn (0..1 of the way facing the camera at the start) and turnOut.
+// A bouncy walk towards -x: `steps` steps over the phase, turned towards travel, turning from facing
+// the camera at the start (faceAtStart) or back to it at the end (faceAtEnd).
 void Walk(Pose& pose, float phase, float from, float to, float steps, bool faceAtStart, bool faceAtEnd) {
     const float travel = Smooth(phase * 1.15f - (faceAtStart ? 0.15f : 0.0f));
     pose.offset.x = from + (to - from) * travel;
