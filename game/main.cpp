@@ -19,6 +19,7 @@
 #include "game/content/level_content_error.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
+#include "game/models/customer_portraits.h"
 #include "game/models/tie_patterns.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/fluid_quality.h"
@@ -85,6 +86,19 @@ int main(int argc, char** argv) {
     if (options.headless) eng::Log::SetEcho(false);
     // Before the game scene, so its objects see the real screen and safe area.
     if (!app.Open(scene)) return 1;
+
+    if (options.customersDir) {
+        try {
+            for (const std::filesystem::path& file :
+                 dye::CustomerPortraits::Write(app.GetRenderer(), dye::GameSceneOptions().assetsDir / "shaders",
+                                               *options.customersDir)) {
+                std::printf("%s\n", file.c_str());
+            }
+        } catch (const std::exception& fault) {
+            return Fail(kContentError, std::string("--customers: ") + fault.what());
+        }
+        return 0;
+    }
 
     dye::GameSceneOptions sceneOptions;
     sceneOptions.dataDir = options.dataDir;

@@ -54,7 +54,7 @@ const char* CommandLineUsage() {
            "                [--ads ready|none|random] [--consent form|none]\n"
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
-           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR]\n"
+           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
            "                [--frame-stats FILE]";
 }
 
@@ -114,7 +114,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 return std::nullopt;
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
-                   option == "--screenshot-dir" || option == "--tie-patterns" || option == "--frame-stats") {
+                   option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers" ||
+                   option == "--frame-stats") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -124,6 +125,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--screenshot-dir") options.screenshotDir = path;
                 if (option == "--tie-patterns") options.tiePatternsDir = path;
                 if (option == "--frame-stats") options.frameStats = path;
+                if (option == "--customers") options.customersDir = path;
                 return std::nullopt;
             });
         } else if (option == "--screenshot-every") {

@@ -34,6 +34,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> tiePatternsDir;
     // Per-frame timings, one JSON line a frame (FrameStats).
     std::optional<std::filesystem::path> frameStats;
+    // Development: draw every customer in her poses and outfits into this folder and exit.
+    std::optional<std::filesystem::path> customersDir;
     bool help = false;
 };
 

@@ -22,6 +22,7 @@
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
+#include "game/phases/customer_phase.h"
 #include "game/phases/tool_selector.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/settings.h"
@@ -181,6 +182,12 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
         gestures_.TapWhenFound(NamedButton(scene_, "SettingsCloseButton", screen), kGiveUpSeconds);
     } else if (name == "DayStartPhase" && !hasVisitedSettings_) {
         PlanSettingsVisit(screen);
+    }
+    // The customer screen is left by its start button, once she has walked in and asked.
+    if (const auto* customer = dynamic_cast<const CustomerPhase*>(&phase); customer && customer->StartGameButtonGO) {
+        gestures_.Wait(kLookBeforeTapSeconds);
+        gestures_.TapWhenFound(StillButton(customer->StartGameButtonGO->GetComponent<eng::Button>(), screen), kGiveUpSeconds);
+        return;
     }
     PlanTap(screen);
 }

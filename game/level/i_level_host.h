@@ -5,6 +5,7 @@
 
 namespace dye {
 
+class GirlController;
 class ISdkFacade;
 class Level;
 class LevelPhase;
@@ -26,6 +27,18 @@ public:
     virtual void LoadNewTShirtModel(const dye::TShirtTemplate& modelToLoad) = 0;
     // Raised after a new shirt model is in place.
     virtual eng::Event<>& GetOnTShirtInstantiated() = 0;
+
+    // The customers: the one most recently loaded (null when none or gone), loading the level's
+    // (its VIP in a VIP level) and removing all but one.
+    virtual dye::GirlController* GetGirlController() const = 0;
+    virtual void LoadNewGirlModel() = 0;
+    virtual void ClearAllGirlModels(const dye::GirlController* girlControllerToNotDestroy) = 0;
+    virtual bool GetIsVip() const = 0;
+    virtual int GetCurrentGlobalLevelIndex() = 0;
+    // 1-based; days without day screens are not counted.
+    virtual int GetDisplayableCurrentDay() = 0;
+    // Sent once the SDK reports itself initialised.
+    virtual void ReportMissionStarted(int startedLevelIndex) = 0;
 };
 
 }  // namespace dye

@@ -14,13 +14,17 @@ class Shader;
 
 namespace dye {
 
+class CustomerModels;
+
 // Resolves the game's first outfits, ties, dyes and customers to models built in memory: the
 // wardrobe's shirts for every outfit and tie (drawn with the given shaders; none in logic-only
-// runs), and a customer as an object with her GirlController, named after her id.
+// runs), and a customer: her model from `customers` when given (which must outlive the
+// templates), else a bare object with her GirlController, named after her id.
 class InMemoryLevelContentResolver : public ILevelContentResolver {
 public:
     explicit InMemoryLevelContentResolver(std::shared_ptr<eng::Shader> shirtShader = nullptr,
-                                          std::shared_ptr<eng::Shader> bandShader = nullptr);
+                                          std::shared_ptr<eng::Shader> bandShader = nullptr,
+                                          const CustomerModels* customers = nullptr);
     InMemoryLevelContentResolver(const InMemoryLevelContentResolver&) = delete;
     InMemoryLevelContentResolver& operator=(const InMemoryLevelContentResolver&) = delete;
 

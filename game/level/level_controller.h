@@ -107,9 +107,9 @@ public:
     // announces one and a rewarded video is ready now) or else the next level.
     void LoadNextLevel(bool checkVip);
 
-    int GetCurrentGlobalLevelIndex();
+    int GetCurrentGlobalLevelIndex() override;
     // 1-based; days without day screens are not counted.
-    int GetDisplayableCurrentDay();
+    int GetDisplayableCurrentDay() override;
     int GetCurrentLevelInDayIndex();
     // Null until a phase is current.
     LevelPhase* GetCurrentPhase() const override;
@@ -131,12 +131,14 @@ public:
     // Places the holder back and sizes it for the model, then adds the model; an earlier model stays.
     void LoadNewTShirtModel(const TShirtTemplate& modelToLoad) override;
     // The level's customer, or its VIP customer in a VIP level; other customers stay.
-    void LoadNewGirlModel();
+    void LoadNewGirlModel() override;
+    dye::GirlController* GetGirlController() const override { return GirlController.Get(); }
+    bool GetIsVip() const override { return IsVip; }
     // Every customer under the girl holder but the given one (none: all), at the end of the frame.
-    void ClearAllGirlModels(const dye::GirlController* girlControllerToNotDestroy);
+    void ClearAllGirlModels(const dye::GirlController* girlControllerToNotDestroy) override;
 
     // Sent once the SDK reports itself initialised; mission numbers are 1-based.
-    void ReportMissionStarted(int startedLevelIndex);
+    void ReportMissionStarted(int startedLevelIndex) override;
     void ReportMissionCompleted(int completedLevelIndex);
     void ReportToolsCollectionOpened();
 

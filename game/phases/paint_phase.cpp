@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/gfx/render_texture.h"
 #include "game/level/i_level_host.h"
+#include "game/level/level.h"
 #include "game/services/i_sdk_facade.h"
 #include "game/workshop/t_shirt_controller.h"
 
@@ -12,6 +13,7 @@ void PaintPhase::Reset() {
     completed_ = false;
     if (PaintTool) PaintTool->GetObject().SetActive(false);
     if (ToolSelector) ToolSelector->Reset();
+    if (ClientRequest) ClientRequest->Hide();
 }
 
 eng::Routine PaintPhase::OnEnter() {
@@ -20,11 +22,18 @@ eng::Routine PaintPhase::OnEnter() {
     if (PaintTool && LevelController && LevelController->GetTShirtController()) {
         LevelController->GetTShirtController()->SetFluidTexture(PaintTool->GetFluidTexture());
     }
+    // The customer's request stays in sight while the player dyes, without its sound.
+    if (ClientRequest && LevelController) {
+        const Level* level = LevelController->GetCurrentLevel();
+        ClientRequest->Setup(level, false);
+        if (!level || level->RequiredColors.empty() || LevelController->GetIsVip()) ClientRequest->Hide();
+    }
     if (ToolSelector) co_await ToolSelector->SetupTools();
 }
 
 eng::Routine PaintPhase::OnExit() {
     if (PaintTool) PaintTool->GetObject().SetActive(false);
+    if (ClientRequest) ClientRequest->Hide();
     if (ToolSelector) co_await ToolSelector->ClearTools();
 }
 

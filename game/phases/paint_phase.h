@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "game/level/level_phase.h"
+#include "game/phases/client_request.h"
 #include "game/phases/tool_selector.h"
 #include "game/services/mavro_locations.h"
 #include "game/workshop/fluid_paint_tool.h"
@@ -20,6 +21,8 @@ public:
 
     eng::Ref<dye::FluidPaintTool> PaintTool;
     eng::Ref<dye::ToolSelector> ToolSelector;
+    // The customer's request, shown while painting a level that asks for colours.
+    eng::Ref<dye::ClientRequest> ClientRequest;
 
     using LevelPhase::Reset;
     std::string_view PhaseName() const override { return "PaintPhase"; }

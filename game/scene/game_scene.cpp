@@ -31,6 +31,7 @@
 #include "game/level/level_select.h"
 #include "game/level/level_select_template.h"
 #include "game/level/level_series_loader.h"
+#include "game/phases/customer_phase.h"
 #include "game/phases/fold_phase.h"
 #include "game/phases/paint_phase.h"
 #include "game/phases/placeholder_phase.h"
@@ -39,6 +40,7 @@
 #include "game/phases/wash_phase.h"
 #include "game/phases/work_mat.h"
 #include "game/scene/band_station.h"
+#include "game/scene/customer_station.h"
 #include "game/scene/fold_station.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
@@ -94,7 +96,6 @@ struct PhaseSetup {
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
 const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
     {"DayStartPhase", "A new day!", false, true, true},
-    {"CustomerPhase", "A customer is here", false, true, true},
 };
 const std::vector<PhaseSetup> kPhasesAfterCrafting = {
     {"SelfiePhase", "Selfie time!", false, true, true},
@@ -127,7 +128,8 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
       standardShader_(eng::Shader::Load(shaderDir_ / "standard.glsl")),
-      models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), standardShader_),
+      customers_(standardShader_, eng::Shader::Load(shaderDir_ / "garment.glsl")),
+      models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), standardShader_, &customers_),
       bottles_(standardShader_, eng::Shader::Load(shaderDir_ / "liquid.glsl")),
       tubs_(standardShader_, eng::Shader::Load(shaderDir_ / "water.glsl")),
       catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
@@ -238,9 +240,12 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     // The phases are built in the order they are played, so their objects list in that order.
     std::vector<PlaceholderPhase*> before;
     for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const CustomerStation::Parts customer =
+        CustomerStation::Build(workshop, *girlHolder, eng::Shader::Load(shaderDir_ / "unlit.glsl"));
     FoldPhase* fold = FoldStation::Build(workshop);
     TieRubberBandsPhase* bands = BandStation::Build(workshop, *shirtHolder);
     PaintPhase* paint = PaintStation::Build(workshop, paintTool).phase;
+    paint->ClientRequest = customer.request;
     WashPhase* wash = WashStation::Build(workshop, *shirtHolder);
     UnfoldPhase* unfold = UnfoldStation::Build(workshop, *shirtHolder);
     const std::vector<LevelPhase*> crafting = {fold, bands, paint, wash, unfold};
@@ -253,6 +258,7 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     for (const PhaseSetup& setup : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, setup, *theme_));
 
     controller.Phases.assign(before.begin(), before.end());
+    controller.Phases.push_back(customer.phase);
     controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
     controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
     // The VIP level shares the crafting phases of the normal one.
@@ -270,15 +276,15 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
         if (self) self->LoadNewGirlModel();
     };
     before[0]->OnStandInEnter.AddListener([self, loadShirt] {
-        if (self) self->ClearAllGirlModels(nullptr);
+        // As the real phase, which is entered only at the start of a day, removes the customers.
+        if (self && self->GetCurrentLevelInDayIndex() == 0) self->ClearAllGirlModels(nullptr);
         loadShirt();
     });
-    before[1]->OnStandInEnter.AddListener([self, loadCustomer] {
-        loadCustomer();
-        if (self) self->ReportMissionStarted(self->GetCurrentGlobalLevelIndex());
-    });
+    // The selfie's stand-in dresses her in the finished shirt and may ask for a rating.
     after[0]->OnStandInEnter.AddListener([self] {
-        if (self) self->ShowRateUsPopupIfApplicable();
+        if (!self) return;
+        if (self->GirlController && self->TShirtController) self->WearShirtOnGirl();
+        self->ShowRateUsPopupIfApplicable();
     });
     after[1]->OnStandInEnter.AddListener([self] {
         if (self) self->ReportMissionCompleted(self->GetCurrentGlobalLevelIndex());

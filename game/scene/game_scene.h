@@ -16,6 +16,7 @@
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series.h"
 #include "game/models/bottle_models.h"
+#include "game/models/customer_models.h"
 #include "game/models/tub_models.h"
 #include "game/workshop/fluid_quality.h"
 
@@ -91,6 +92,8 @@ private:
     std::filesystem::path shaderDir_;
     // The lit shader of the set, the bottles, the tubs and the customers: built once.
     std::shared_ptr<eng::Shader> standardShader_;
+    // The customers' meshes and textures, shared by every customer model.
+    CustomerModels customers_;
     InMemoryLevelContentResolver models_;
     BottleModels bottles_;
     TubModels tubs_;

@@ -61,3 +61,17 @@ TEST(CommandLineTest, TheUsageListsTheSdkOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheCustomersOptionTakesAFolderAndIsListedInTheUsage) {
+    const auto parsed = Parse({"--customers", "out/customers"});
+    ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(parsed));
+    ASSERT_TRUE(std::get<eng::RunOptions>(parsed).customersDir.has_value());
+    EXPECT_EQ(*std::get<eng::RunOptions>(parsed).customersDir, "out/customers");
+    EXPECT_FALSE(std::get<eng::RunOptions>(Parse({})).customersDir.has_value());
+    EXPECT_TRUE(std::holds_alternative<eng::CommandLineError>(Parse({"--customers"})));
+    EXPECT_NE(std::string(eng::CommandLineUsage()).find("[--customers DIR]"), std::string::npos);
+}
+
+}  // namespace

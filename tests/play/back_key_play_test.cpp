@@ -84,7 +84,7 @@ TEST_F(GamePlayTest, TapsDuringAPhaseChangeDoNotSkipTheNextPhase) {
     Frames(1);
     scene.GetInput().PointerUp({270.0f, 480.0f});
     Frames(90);
-    EXPECT_EQ(CurrentPhase(), "CustomerPhase") << "the second tap came while the customer phase was entering";
+    EXPECT_EQ(CurrentPhase(), "FoldPhase") << "the second tap came while the fold phase was entering";
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
     arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 6).string()});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase"}));
+    // Level 0 has no customer screen: its customer is simply there.
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"DayStartPhase", "FoldPhase"}));
+    EXPECT_EQ(PhasesOf(run.trace, "phase_skip"), (std::vector<std::string>{"CustomerPhase"}));
 
     bool askedToQuitLevel = false;
     for (const auto& line : run.trace) {
@@ -81,13 +83,15 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const auto run = RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
-    const std::vector<std::string> level = {"DayStartPhase", "CustomerPhase", "FoldPhase",   "TieRubberBandsPhase",
-                                            "PaintPhase",    "WashPhase",     "UnfoldPhase", "SelfiePhase",
-                                            "EndPhase",      "DayEndPhase"};
+    // Level 0 skips its customer screen.
+    const std::vector<std::string> level = {"DayStartPhase", "FoldPhase",   "TieRubberBandsPhase", "PaintPhase",
+                                            "WashPhase",     "UnfoldPhase", "SelfiePhase",         "EndPhase",
+                                            "DayEndPhase"};
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
     ASSERT_GT(entered.size(), level.size()) << run.traceText;
     EXPECT_EQ(std::vector<std::string>(entered.begin(), entered.begin() + level.size()), level);
     EXPECT_EQ(entered[level.size()], "DayStartPhase");
+    EXPECT_EQ(PhasesOf(run.trace, "phase_skip").front(), "CustomerPhase");
 
     std::vector<int> setups;
     std::vector<std::string> interstitials;
@@ -103,7 +107,8 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
 TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
     // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
     const auto dir = FreshDirectory("autoplay-vip");
-    auto arguments = WithAutoplay(BaseArguments(dir, 4400));
+    // Level 3 and its VIP variant, with the customer walking in and the bot starting each.
+    auto arguments = WithAutoplay(BaseArguments(dir, 4800));
     arguments.insert(arguments.end(), {"--level", "3"});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

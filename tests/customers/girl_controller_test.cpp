@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "game/level/girl_controller.h"
+#include "game/level/in_memory_level_content_resolver.h"
+#include "game/models/customer_models.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Customers as the game builds them, without shaders: complete models that draw nothing.
+class GirlControllerTest : public ::testing::Test {
+protected:
+    dye::CustomerModels models{nullptr, nullptr};
+    dye::InMemoryLevelContentResolver resolver{nullptr, nullptr, &models};
+    eng::Scene scene{3};
+
+    dye::GirlController* Make(const std::string& id) { return scene.Instantiate(*resolver.FindCustomer(id)); }
+    // The poses the animator takes over `seconds`, each once as it is entered.
+    std::vector<int> PosesOver(dye::GirlController& girl, float seconds) {
+        std::vector<int> poses;
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            scene.RunFrame(kFrame);
+            const int pose = girl.PoseAnimation->GetInteger("Pose");
+            if (poses.empty() || poses.back() != pose) poses.push_back(pose);
+        }
+        return poses;
+    }
+};
+
+TEST_F(GirlControllerTest, TheIdleLoopsRunInTheirOrderAndSetPoseStopsThem) {
+    struct Case {
+        bool vip;
+        std::vector<int> poses;
+    };
+    const std::vector<Case> cases = {
+        {false, {101, 102, 101, 103, 101}},
+        {true, {101, 103, 101, 102, 101}},
+    };
+    for (const Case& c : cases) {
+        dye::GirlController* girl = Make("mia");
+        girl->StartIdleAnimSequence(c.vip);
+        // Two breaths, a blink and a wave, and the start of the next breath.
+        EXPECT_EQ(PosesOver(*girl, 2 * 2.4f + 0.9f + 1.6f + 0.5f), c.poses) << (c.vip ? "vip" : "normal");
+        girl->SetPose(dye::GirlPose::WalkOut);
+        EXPECT_EQ(PosesOver(*girl, 4.0f), std::vector<int>{202}) << "the loop stopped";
+        EXPECT_EQ(girl->PoseAnimation->CurrentStateName(), "WalkOut");
+        scene.Destroy(&girl->GetObject());
+    }
+}
+
+TEST_F(GirlControllerTest, EveryCustomerHasAStateForEveryPoseAndAGarmentForEveryOutfit) {
+    const std::vector<std::pair<dye::GirlPose, std::string>> poses = {
+        {dye::GirlPose::IdleBreathing, "IdleBreathing"}, {dye::GirlPose::IdleBlink, "IdleBlink"},
+        {dye::GirlPose::IdleWave, "IdleWave"},           {dye::GirlPose::WalkIn, "WalkIn"},
+        {dye::GirlPose::WalkOut, "WalkOut"},             {dye::GirlPose::Selfie, "Selfie"}};
+    for (const char* id : {"mia", "zoe", "ava", "lily", "nora", "ivy", "ruby", "jade", "stella", "grace"}) {
+        dye::GirlController* girl = Make(id);
+        for (const auto& [pose, state] : poses) {
+            girl->SetPose(pose);
+            scene.RunFrame(kFrame);
+            EXPECT_EQ(girl->PoseAnimation->CurrentStateName(), state) << id;
+        }
+        for (const char* outfit : {"tshirt", "tank_top", "crop_top", "long_sleeve", "dress"}) {
+            ASSERT_FALSE(girl->RendersForOutfit[outfit].empty()) << id << " " << outfit;
+            EXPECT_FALSE(girl->RenderersToHideForOutfit[outfit].empty()) << id << " " << outfit;
+        }
+        scene.Destroy(&girl->GetObject());
+        scene.RunFrame(kFrame);
+    }
+}
+
+TEST_F(GirlControllerTest, WearingAShirtShowsItsGarmentAndHidesHerOwnTopOnly) {
+    dye::GirlController* girl = Make("lily");
+    scene.RunFrame(kFrame);
+    const auto garment = girl->RendersForOutfit["tank_top"];
+    const auto own = girl->RenderersToHideForOutfit["tank_top"];
+    for (const auto& piece : garment) EXPECT_FALSE(piece->GetObject().ActiveSelf()) << "inactive until worn";
+    girl->WearShirt("tank_top", nullptr, nullptr);
+    for (const auto& piece : garment) EXPECT_TRUE(piece->GetObject().ActiveSelf());
+    for (const auto& piece : own) EXPECT_FALSE(piece->GetObject().ActiveSelf());
+    for (const auto& piece : girl->RendersForOutfit["dress"]) EXPECT_FALSE(piece->GetObject().ActiveSelf());
+
+    dye::GirlController* other = Make("ava");
+    girl->WearShirt("poncho", nullptr, nullptr);
+    other->WearShirt("poncho", nullptr, nullptr);
+    for (const auto& piece : other->RenderersToHideForOutfit["tshirt"]) {
+        EXPECT_TRUE(piece->GetObject().ActiveSelf()) << "an outfit she has no garment for leaves her as she is";
+    }
+}
+
+}  // namespace
