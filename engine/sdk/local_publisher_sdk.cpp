@@ -342,19 +342,19 @@ void LocalPublisherSdk::Progression(std::string_view name, std::int32_t missionI
 }
 
 void LocalPublisherSdk::MissionStarted(std::int32_t missionId, const SdkParams& params) {
-    Progression("mission_started", missionId, params);
+    Progression("missionStarted", missionId, params);
 }
 
 void LocalPublisherSdk::MissionCompleted(std::int32_t missionId, const SdkParams& params) {
-    Progression("mission_completed", missionId, params);
+    Progression("missionCompleted", missionId, params);
 }
 
 void LocalPublisherSdk::MissionFailed(std::int32_t missionId, const SdkParams& params) {
-    Progression("mission_failed", missionId, params);
+    Progression("missionFailed", missionId, params);
 }
 
 void LocalPublisherSdk::MissionAbandoned(std::int32_t missionId, const SdkParams& params) {
-    Progression("mission_abandoned", missionId, params);
+    Progression("missionAbandoned", missionId, params);
 }
 
 void LocalPublisherSdk::LogEvent(int target, std::string_view name, const SdkParams& params) {

@@ -51,7 +51,7 @@ protected:
         std::ifstream file(data / "trace.jsonl");
         for (std::string line; std::getline(file, line);) {
             const nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("event", "") == "analytics" && event.value("name", "") == "mission_started") {
+            if (event.value("event", "") == "analytics" && event.value("name", "") == "missionStarted") {
                 missions.push_back(event.value("mission", 0));
             }
         }

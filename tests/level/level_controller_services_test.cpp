@@ -120,10 +120,10 @@ TEST_F(LevelServicesTest, AnalyticsReportsWaitForTheSdkAndAreSentOnce) {
     Run();
     const std::vector<nlohmann::json> sent = trace.Events("analytics");
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0]["name"], "mission_started");
+    EXPECT_EQ(sent[0]["name"], "missionStarted");
     EXPECT_EQ(sent[0]["mission"], 4);
     EXPECT_EQ(sent[0]["params"], nlohmann::json::object());
-    EXPECT_EQ(sent[1]["name"], "mission_completed");
+    EXPECT_EQ(sent[1]["name"], "missionCompleted");
     EXPECT_EQ(sent[1]["mission"], 4);
     EXPECT_EQ(sent[2]["name"], "ui_interaction");
     EXPECT_EQ(sent[2]["params"], (nlohmann::json{{"button_name", "tools_menu"}}));

@@ -44,8 +44,8 @@ TEST(MissionAnalyticsPlayTest, AnAutoplayRunReportsEachLevelsMissionInOrderAndQu
     // Level N is mission N + 1; each level played far enough reports its start, and its end before the next.
     std::vector<Mission> expected;
     for (std::size_t i = 0; i < setups.size(); ++i) {
-        if (i > 0) expected.emplace_back("mission_completed", setups[i - 1] + 1);
-        expected.emplace_back("mission_started", setups[i] + 1);
+        if (i > 0) expected.emplace_back("missionCompleted", setups[i - 1] + 1);
+        expected.emplace_back("missionStarted", setups[i] + 1);
     }
     const std::vector<Mission> missions = Progression(traced);
     ASSERT_GE(missions.size(), expected.size() - 1);

@@ -135,10 +135,10 @@ TEST_F(SdkAnalyticsTest, EveryReportIsQueuedAndTracedWithItsFields) {
     api.CrashReports().AddBreadcrumb("opened the shop");
 
     const std::vector<nlohmann::json> expected = {
-        {{"kind", "progression"}, {"name", "mission_started"}, {"mission", 3}, {"params", nlohmann::json::object()}},
-        {{"kind", "progression"}, {"name", "mission_completed"}, {"mission", 3}, {"params", {{"stars", 2}}}},
-        {{"kind", "progression"}, {"name", "mission_failed"}, {"mission", 4}, {"params", nlohmann::json::object()}},
-        {{"kind", "progression"}, {"name", "mission_abandoned"}, {"mission", 5}, {"params", nlohmann::json::object()}},
+        {{"kind", "progression"}, {"name", "missionStarted"}, {"mission", 3}, {"params", nlohmann::json::object()}},
+        {{"kind", "progression"}, {"name", "missionCompleted"}, {"mission", 3}, {"params", {{"stars", 2}}}},
+        {{"kind", "progression"}, {"name", "missionFailed"}, {"mission", 4}, {"params", nlohmann::json::object()}},
+        {{"kind", "progression"}, {"name", "missionAbandoned"}, {"mission", 5}, {"params", nlohmann::json::object()}},
         {{"kind", "analytics"}, {"target", 4}, {"name", "ui_interaction"}, {"params", params}},
         {{"kind", "attribution"}, {"name", "level_up"}, {"params", nlohmann::json::object()}},
         {{"kind", "breadcrumb"}, {"text", "opened the shop"}},

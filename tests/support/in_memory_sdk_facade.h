@@ -37,10 +37,10 @@ public:
     bool IsCoreInitialized() const override { return coreInitialized_; }
 
     void MissionStarted(int missionId, const Parameters& parameters) override {
-        trace_.Write("analytics", {{"name", "mission_started"}, {"mission", missionId}, {"params", Object(parameters)}});
+        trace_.Write("analytics", {{"name", "missionStarted"}, {"mission", missionId}, {"params", Object(parameters)}});
     }
     void MissionCompleted(int missionId, const Parameters& parameters) override {
-        trace_.Write("analytics", {{"name", "mission_completed"}, {"mission", missionId}, {"params", Object(parameters)}});
+        trace_.Write("analytics", {{"name", "missionCompleted"}, {"mission", missionId}, {"params", Object(parameters)}});
     }
     void LogCustomEvent(std::string_view eventName, const Parameters& eventParams) override {
         trace_.Write("analytics", {{"name", std::string(eventName)}, {"params", Object(eventParams)}});
