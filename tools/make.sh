@@ -57,12 +57,13 @@ case "$command" in
     dir=$root/build-sanitize
     configure "$dir" -DDYE_SANITIZE=address,undefined -DDYE_BUILD_BENCH=OFF
     cmake --build "$dir" --parallel "$jobs"
-    # Mesa unloads its driver at exit, before LeakSanitizer looks, and its leaks would then come from
-    # "<unknown module>". Preloading the driver (after the ASan runtime, which must come first) keeps it
-    # mapped, so tools/lsan-mesa.supp can name Mesa's libraries and nothing else.
+    # Mesa unloads its EGL library and driver at exit, before LeakSanitizer looks, and their leaks would
+    # then come from "<unknown module>". Preloading both (after the ASan runtime, which must come first)
+    # keeps them mapped, so tools/lsan-mesa.supp can name Mesa's libraries and nothing else.
     asan=$(gcc -print-file-name=libasan.so)
     driver=$(ls /usr/lib/*/dri/swrast_dri.so | head -n 1)
-    export LD_PRELOAD="$asan $driver"
+    egl=$(ls /usr/lib/*/libEGL_mesa.so.0 | head -n 1)
+    export LD_PRELOAD="$asan $driver $egl"
     export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$root/tools/lsan-mesa.supp:print_suppressions=0
