@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kContentError = 1;
+constexpr int kInternalError = 3;
 
 int Fail(int code, const std::string& message) {
     std::fprintf(stderr, "dyeworks: %s\n", message.c_str());
@@ -40,6 +41,18 @@ std::filesystem::path DefaultDataDir() {
         return std::filesystem::path(home) / ".local" / "share" / "dyeworks";
     }
     return "dyeworks-data";
+}
+
+// The assets travel with the executable: beside it in a build folder, under ../share/dyeworks once installed.
+std::optional<std::filesystem::path> AssetsBesideExecutable() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const std::filesystem::path folder = executable.parent_path();
+    for (const std::filesystem::path& candidate : {folder / "assets", folder.parent_path() / "share" / "dyeworks" / "assets"}) {
+        if (std::filesystem::is_directory(candidate / "content", error)) return candidate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,6 +85,15 @@ int main(int argc, char** argv) {
         script = std::move(std::get<eng::InputScript>(loaded));
     }
 
+    if (!options.assetsDir) options.assetsDir = AssetsBesideExecutable();
+    if (!options.assetsDir) {
+        return Fail(kContentError, "cannot find the game's assets in assets/ beside the executable or in "
+                                   "../share/dyeworks/assets; name them with --assets-dir DIR");
+    }
+    if (std::error_code missing; !std::filesystem::is_directory(*options.assetsDir / "content", missing)) {
+        return Fail(kUsageError, "--assets-dir: '" + options.assetsDir->string() + "' holds no content folder");
+    }
+
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
@@ -102,6 +124,8 @@ int main(int argc, char** argv) {
 
     dye::GameSceneOptions sceneOptions;
     sceneOptions.dataDir = options.dataDir;
+    sceneOptions.assetsDir = *options.assetsDir;
+    sceneOptions.soundsDir = *options.assetsDir / "sounds";
     sceneOptions.silent = options.headless;
     sceneOptions.renderer = &app.GetRenderer();
     sceneOptions.startLevel = options.level;
@@ -119,6 +143,8 @@ int main(int argc, char** argv) {
         return Fail(kContentError, contentError.what());
     } catch (const std::invalid_argument& argumentError) {
         return Fail(kUsageError, argumentError.what());
+    } catch (const std::exception& fault) {
+        return Fail(kInternalError, std::string("could not build the game: ") + fault.what());
     }
     if (script) app.AddInputSource([&script](double time, eng::Input& input) { script->Feed(time, input); });
     std::optional<dye::AutoplayBot> bot;
@@ -130,5 +156,12 @@ int main(int argc, char** argv) {
         const dye::LevelPhase* phase = game->Controller().GetCurrentPhase();
         return phase ? phase->PhaseName() : std::string_view("none");
     });
-    return app.Run(scene);
+    // Anything the frame loop lets through ends the run on one line with a failing exit code, not an abort.
+    try {
+        return app.Run(scene);
+    } catch (const std::exception& fault) {
+        return Fail(kInternalError, std::string("stopped by an unexpected error: ") + fault.what());
+    } catch (...) {
+        return Fail(kInternalError, "stopped by an unexpected error of unknown type");
+    }
 }

@@ -16,18 +16,17 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 # Everything is instrumented for coverage, not just the fuzzer mains, so that the code under test guides them.
+flags="-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDYE_BUILD_BENCH=OFF \
-  -DDYE_SANITIZE=address,undefined \
-  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined" >/dev/null
+  -DDYE_SANITIZE=address,undefined -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 
 targets=()
 for source in "$root"/tests/fuzz/fuzz_*.cpp; do
   name=$(basename "$source" .cpp)
   targets+=("$name")
 done
-cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"
+cmake --build "$build" --target "${targets[@]}" --parallel "${DYE_JOBS:-$(nproc)}"
 
 failed=()
 for target in "${targets[@]}"; do

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cassert>
 
 #include "engine/core/log.h"
@@ -15,6 +18,27 @@ bool deviceAlive = false;
 // About 23 ms of latency at 44.1 kHz: short enough for a tap to feel answered.
 constexpr int kChunkFrames = 1024;
 constexpr int kStereo = 2;
+
+// While SDL probes for a device, the sound libraries below it (ALSA above all) print their own
+// diagnostics straight to stderr; what failed is logged on one line by the caller instead.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
 
 }  // namespace
 
@@ -41,10 +65,13 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(const Options& options) {
 }
 
 bool AudioDevice::OpenMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kChunkFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kChunkFrames) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
     }
     subsystemStarted_ = true;
     mixerOpen_ = true;

@@ -46,6 +46,18 @@ CommandLineError Fault(std::string_view option, std::string_view expected, std::
     return {std::string(option) + ": expected " + std::string(expected) + ", got '" + std::string(got) + "'"};
 }
 
+// A headless run has no window to close, so something must end it; and it defaults to a fixed step,
+// since without a display nothing paces it to real time.
+std::variant<RunOptions, CommandLineError> FinishHeadless(RunOptions& options) {
+    if (!options.headless) return options;
+    if (!options.frames && !options.script && !options.autoplay && !options.tiePatternsDir && !options.help) {
+        return CommandLineError{"--headless: needs --frames N, --script FILE or --autoplay, since a run without a "
+                                "window has nothing else that ends it"};
+    }
+    if (options.fixedDeltaTime == 0.0f) options.fixedDeltaTime = 1.0f / 60.0f;
+    return options;
+}
+
 }  // namespace
 
 const char* CommandLineUsage() {
@@ -55,7 +67,7 @@ const char* CommandLineUsage() {
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
-           "                [--frame-stats FILE]";
+           "                [--frame-stats FILE] [--assets-dir DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -128,6 +140,12 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--customers") options.customersDir = path;
                 return std::nullopt;
             });
+        } else if (option == "--assets-dir") {
+            error = takeValue("directory", [&](std::string_view v) -> std::optional<CommandLineError> {
+                if (v.empty()) return Fault(option, "a directory", v);
+                options.assetsDir = std::filesystem::path(v);
+                return std::nullopt;
+            });
         } else if (option == "--screenshot-every") {
             error = takeValue("frame count", [&](std::string_view v) -> std::optional<CommandLineError> {
                 auto every = ParseInteger<long>(v);
@@ -168,7 +186,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
     if (options.screenshotEvery > 0 && !options.screenshotDir) {
         return CommandLineError{"--screenshot-every: needs --screenshot-dir"};
     }
-    return options;
+    return FinishHeadless(options);
 }
 
 }  // namespace eng

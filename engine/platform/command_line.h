@@ -30,6 +30,8 @@ struct RunOptions {
     long screenshotEvery = 0;
     std::optional<std::filesystem::path> screenshotDir;
     int safeAreaTopInset = 0;
+    // The game's assets (content, shaders, fonts, sounds) instead of those found beside the executable.
+    std::optional<std::filesystem::path> assetsDir;
     // Development: write every outfit and tie's pattern into this folder and exit.
     std::optional<std::filesystem::path> tiePatternsDir;
     // Per-frame timings, one JSON line a frame (FrameStats).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -40,6 +41,15 @@ std::string Failure(std::string_view what) { return std::string(what) + ": " + S
 
 Window::Window(const Options& options) : headless_(options.headless) {
     assert(!windowOpen && "Window: only one window can be open at a time");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a display SDL would quietly fall back to an invisible offscreen window.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!headless_ && (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        throw std::runtime_error("Cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+                                 "run with --headless, or under xvfb-run");
+    }
+#endif
     if (headless_) {
         // Override whatever the environment says: headless means no display at all.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -15,6 +15,8 @@ public:
         ++saveCount_;
     }
 
+    void RejectLastCompletedLevelIndex(std::string_view) override { lastCompleted_ = -1; }
+
     int SaveCount() const { return saveCount_; }
 
 private:

@@ -114,6 +114,12 @@ int Inventory::ReadLastCompletedLevelLevelIndex() const {
     return Preferences ? Preferences->GetInt(kLastCompletedLevelKey, -1) : -1;
 }
 
+void Inventory::RejectLastCompletedLevelIndex(std::string_view fault) {
+    if (Preferences && Preferences->HasKey(kLastCompletedLevelKey)) {
+        PreferenceRecovery::KeepAside(*Preferences, kLastCompletedLevelKey, fault, "starting from the first level");
+    }
+}
+
 void Inventory::SaveLastCompletedLevelIndex(int lastCompletedLevelIndex) {
     if (Preferences) Preferences->SetInt(kLastCompletedLevelKey, lastCompletedLevelIndex);
     OnLevelCompleted.Invoke(lastCompletedLevelIndex);

@@ -73,6 +73,7 @@ public:
     // Read from the store on every call; -1 when none.
     int ReadLastCompletedLevelLevelIndex() const override;
     void SaveLastCompletedLevelIndex(int lastCompletedLevelIndex) override;
+    void RejectLastCompletedLevelIndex(std::string_view fault) override;
 
     // Most recently unlocked first, without duplicates.
     const std::vector<std::string>& UnlockedIds() const { return UnlockedInventoryIds; }

@@ -65,9 +65,11 @@ void LevelController::Start() {
         return;
     }
     int lastCompleted = ProgressStore->ReadLastCompletedLevelLevelIndex();
-    if (lastCompleted < -1) {
-        eng::Log::Error("Stored last completed level " + std::to_string(lastCompleted) +
-                        " is not a level index; starting from the first level");
+    const int levelCount = static_cast<int>(LevelSeries->GetLevels().size());
+    if (lastCompleted < -1 || lastCompleted >= levelCount) {
+        ProgressStore->RejectLastCompletedLevelIndex("holds " + std::to_string(lastCompleted) +
+                                                     ", which is not one of the series' " + std::to_string(levelCount) +
+                                                     " levels");
         lastCompleted = -1;
     }
     SetupLevel(LevelSeries->GetGlobalNextLevelIndex(lastCompleted), false, false);

@@ -1,6 +1,7 @@
 #include "game/level/level_series.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -36,9 +37,10 @@ const Level* LevelSeries::GetLevel(int dayIndex, int levelIndex) const {
 const LevelDay& LevelSeries::GetDay(int globalLevelIndex) const { return ElementAt(Days, GetDayIndex(globalLevelIndex), "day"); }
 
 int LevelSeries::GetGlobalLevelIndex(int day, int level) const {
-    int index = level;
-    for (int d = 0; d < day && d < static_cast<int>(Days.size()); ++d) index += static_cast<int>(Days[d].Levels.size());
-    return index;
+    // Summed wide and saturated, so that no day and level pair overflows.
+    long long index = level;
+    for (int d = 0; d < day && d < static_cast<int>(Days.size()); ++d) index += static_cast<long long>(Days[d].Levels.size());
+    return static_cast<int>(std::clamp<long long>(index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int LevelSeries::GetGlobalLevelIndex(const Level* level) {
@@ -70,7 +72,11 @@ int LevelSeries::GetLevelIndexInDay(int globalLevelIndex) const {
 int LevelSeries::GetGlobalNextLevelIndex(int globalLevelIndex) {
     const int count = static_cast<int>(GetLevels().size());
     if (count == 0) throw std::logic_error("the level series holds no level");
-    return (globalLevelIndex + 1) % count;
+    if (globalLevelIndex < -1 || globalLevelIndex >= count) {
+        throw std::out_of_range("global level index " + std::to_string(globalLevelIndex) + " is outside -1.." +
+                                std::to_string(count - 1));
+    }
+    return globalLevelIndex == count - 1 ? 0 : globalLevelIndex + 1;
 }
 
 int LevelSeries::GetGlobalNextLevelIndex(const Level* level) { return GetGlobalNextLevelIndex(GetGlobalLevelIndex(level)); }

@@ -25,14 +25,16 @@ public:
     const Level* GetLevel(int dayIndex, int levelIndex) const;
     const LevelDay& GetDay(int globalLevelIndex) const;
 
-    // level plus the level counts of the days before day; a day past the end adds them all.
+    // level plus the level counts of the days before day; a day past the end adds them all. Saturates at
+    // the int range.
     int GetGlobalLevelIndex(int day, int level) const;
     // The first position of that level; -1 when it is not in the series.
     int GetGlobalLevelIndex(const Level* level);
     // 0 when the index lies past the last level.
     int GetDayIndex(int globalLevelIndex) const;
     int GetLevelIndexInDay(int globalLevelIndex) const;
-    // The level after it, wrapping to 0 after the last: play never ends.
+    // The level after it, wrapping to 0 after the last: play never ends. -1 (none yet, or a level not in
+    // the series) gives 0; anything else outside the series throws std::out_of_range.
     int GetGlobalNextLevelIndex(int globalLevelIndex);
     int GetGlobalNextLevelIndex(const Level* level);
 

@@ -40,6 +40,7 @@ void CompletedLevelStorage::Awake() {
     directories_ = GalleryDirectories(DataDirectory);
     if (!MakeDirectories()) return;
     ready_ = true;
+    RemoveStrayTemps();
     ListStoredLevels();
 }
 
@@ -63,6 +64,20 @@ bool CompletedLevelStorage::MakeDirectories() {
     return true;
 }
 
+void CompletedLevelStorage::RemoveStrayTemps() const {
+    for (const std::filesystem::path* directory : {&directories_.PaintedPath(), &directories_.ThumbsnailPath(),
+                                                   &directories_.SelfiePath(), &directories_.LevelsPath()}) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(*directory, error), end; !error && it != end; it.increment(error)) {
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError) || it->path().extension() != ".tmp") continue;
+            std::filesystem::path target = it->path();
+            target.replace_extension();
+            eng::AtomicFile(target).RemoveStrayTemp();
+        }
+    }
+}
+
 void CompletedLevelStorage::ListStoredLevels() {
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -71,13 +86,8 @@ void CompletedLevelStorage::ListStoredLevels() {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         const std::filesystem::path& file = it->path();
-        // What an interrupted write left behind is not a stored shirt.
-        if (file.extension() == ".tmp") {
-            std::filesystem::path target = file;
-            target.replace_extension();
-            eng::AtomicFile(target).RemoveStrayTemp();
-            continue;
-        }
+        // What an interrupted write left behind is not a stored shirt; the image folders are swept below.
+        if (file.extension() == ".tmp") continue;
         files.push_back(file);
     }
     if (error) {

@@ -45,6 +45,8 @@ protected:
 
 private:
     bool MakeDirectories();
+    // Deletes what interrupted writes left in every gallery folder.
+    void RemoveStrayTemps() const;
     void ListStoredLevels();
     int NextFreeIndex() const;
 

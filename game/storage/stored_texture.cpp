@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/gfx/gfx_error.h"
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/routine/waits.h"
 #include "engine/routine/worker_thread.h"
 #include "engine/ui/sprite.h"
@@ -24,7 +26,12 @@ StoredTexture::StoredTexture(std::filesystem::path path, std::shared_ptr<eng::Te
                              eng::WorkerThread& worker)
     : StoredTexture(std::move(path), worker) {
     if (!texture) throw std::invalid_argument("Gallery image " + path_.string() + ": no texture to save");
-    eng::ImageCodec::WriteJpeg(path_, texture->GetImage(), kJpegQuality);
+    // Through the same fsync-and-rename as the preferences, so a crash leaves the old image or the new one.
+    const std::vector<std::uint8_t> bytes = eng::ImageCodec::EncodeJpeg(texture->GetImage(), kJpegQuality);
+    std::string error;
+    if (!eng::AtomicFile(path_).Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
+        throw eng::GfxError("Cannot write image " + path_.string() + ": " + error);
+    }
     SetTexture(std::move(texture));
 }
 

@@ -3,6 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -237,6 +241,31 @@ TEST(WindowContext, ResourcesRebuildInANewContext) {
         EXPECT_EQ(back.pixels, image.pixels);
     }
     EXPECT_FALSE(eng::GpuContext::IsLive());
+}
+
+// Without a display, asking for a real window is refused on one line that says what to do, instead of
+// SDL falling back to an invisible window.
+TEST(WindowDisplayTest, AWindowWithNoDisplayIsRefusedNamingHeadless) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    } saved[] = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    for (Saved& variable : saved) {
+        if (const char* value = std::getenv(variable.name)) variable.value = value;
+        ::unsetenv(variable.name);
+    }
+    eng::Window::Options options;
+    options.width = 8;
+    options.height = 8;
+    try {
+        eng::Window window(options);
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("--headless"), std::string::npos) << error.what();
+    }
+    for (const Saved& variable : saved) {
+        if (variable.value) ::setenv(variable.name, variable.value->c_str(), 1);
+    }
 }
 
 }  // namespace

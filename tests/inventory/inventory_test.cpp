@@ -148,6 +148,23 @@ TEST_F(InventoryTest, LastCompletedLevelIsReadFromTheStoreEveryTime) {
     EXPECT_EQ(inventory->ReadLastCompletedLevelLevelIndex(), -1);
 }
 
+TEST_F(InventoryTest, ARejectedProgressIsKeptAsideWithAnErrorAndNothingElseIsTouched) {
+    TieDyeInventory* inventory = Create();
+    store->SetInt(Inventory::kLastCompletedLevelKey, INT_MAX);
+    store->SetInt(Inventory::kMoneyKey, 321);
+    eng::LogCapture log;
+
+    inventory->RejectLastCompletedLevelIndex("is too far");
+
+    EXPECT_EQ(inventory->ReadLastCompletedLevelLevelIndex(), -1);
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "is too far"));
+    scene.DestroyAll();
+    ReopenStore();
+    EXPECT_FALSE(store->HasKey(Inventory::kLastCompletedLevelKey));
+    EXPECT_EQ(store->GetInt("zadnjo_nivo.damaged"), INT_MAX);
+    EXPECT_EQ(store->GetInt(Inventory::kMoneyKey), 321);
+}
+
 TEST_F(InventoryTest, DevelopmentResetsDeleteOnlyTheStoredKeys) {
     TieDyeInventory* inventory = Create();
     inventory->UpdateMoney(5);

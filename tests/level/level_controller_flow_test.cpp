@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "tests/level/level_test_scene.h"
 
@@ -40,7 +41,8 @@ TEST_F(LevelFlowTest, FirstRunEntersTheFirstPhaseThatDoesNotSkipWithoutAJump) {
 TEST_F(LevelFlowTest, StartsAfterTheStoredLevel) {
     struct {
         int stored, expected;
-    } const cases[] = {{-1, 0}, {3, 4}, {8, 0}, {-7, 0}};
+    } const cases[] = {{-1, 0}, {3, 4}, {8, 0}, {-7, 0}, {9, 0}, {std::numeric_limits<int>::max(), 0},
+                       {std::numeric_limits<int>::min(), 0}};
     MakeSeries({3, 2, 4});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -70,7 +72,8 @@ TEST_F(LevelFlowTest, StartsAfterTheStoredLevel) {
         local.RunFrame(kStep);
         EXPECT_EQ(localController->GetCurrentGlobalLevelIndex(), c.expected);
         EXPECT_EQ(localTrace.Events("level_setup").back()["level"], c.expected);
-        EXPECT_EQ(log.Contains(eng::LogSeverity::Error, "is not a level index"), c.stored < -1);
+        const bool outside = c.stored < -1 || c.stored > 8;
+        EXPECT_EQ(stored.ReadLastCompletedLevelLevelIndex(), outside ? -1 : c.stored) << "only an unusable value is rejected";
     }
 }
 

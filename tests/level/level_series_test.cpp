@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -84,6 +85,11 @@ TEST(LevelSeriesTest, IndicesOutsideTheSeriesAreRangeErrors) {
     EXPECT_THROW(days.series.GetLevel(-1), std::out_of_range);
     EXPECT_THROW(days.series.GetLevel(3, 0), std::out_of_range);
     EXPECT_THROW(days.series.GetLevel(1, 2), std::out_of_range);
+    for (const int global : {9, -2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_THROW(days.series.GetGlobalNextLevelIndex(global), std::out_of_range) << global;
+    }
+    EXPECT_EQ(days.series.GetGlobalLevelIndex(2, std::numeric_limits<int>::max()), std::numeric_limits<int>::max())
+        << "saturates instead of overflowing";
 }
 
 TEST(LevelSeriesTest, AnEmptyDayChangesNoIndexAndIsNeverADayOfALevel) {

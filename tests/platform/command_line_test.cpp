@@ -60,6 +60,29 @@ TEST(CommandLineTest, TheUsageListsTheSdkOptions) {
     EXPECT_NE(usage.find("[--consent form|none]"), std::string::npos);
 }
 
+TEST(CommandLineTest, AHeadlessRunNeedsAnEndAndStepsByASixtiethUnlessTold) {
+    struct Case {
+        std::vector<const char*> arguments;
+        float fixedDeltaTime;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frames", "10"}, 1.0f / 60.0f},
+        {{"--headless", "--autoplay"}, 1.0f / 60.0f},
+        {{"--headless", "--script", "events.json"}, 1.0f / 60.0f},
+        {{"--headless", "--frames", "10", "--fixed-dt", "0.5"}, 0.5f},
+        {{"--frames", "10"}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(parsed)) << c.arguments.size();
+        EXPECT_FLOAT_EQ(std::get<eng::RunOptions>(parsed).fixedDeltaTime, c.fixedDeltaTime) << c.arguments.size();
+    }
+
+    const auto endless = Parse({"--headless", "--seed", "3"});
+    ASSERT_TRUE(std::holds_alternative<eng::CommandLineError>(endless));
+    EXPECT_NE(std::get<eng::CommandLineError>(endless).message.find("--headless: needs --frames"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

@@ -20,8 +20,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The whole game scene, played by pointer and back-key events as a finger would.
 class GamePlayTest : public ::testing::Test {
 protected:
+    TempDir data;
     eng::Scene scene{7};
-    dye::GameScene game{scene, dye::testing::PlaySceneOptions("back-key")};
+    dye::GameScene game{scene, dye::testing::PlaySceneOptions(data)};
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);

@@ -6,12 +6,11 @@
 
 namespace {
 
-using dye::testing::FreshDirectory;
 using dye::testing::PhasesOf;
 using dye::testing::RunGame;
 
 TEST(CommandLineTest, BadArgumentsAndScriptsFailWithOneLineNamingThem) {
-    const auto dir = FreshDirectory("bad-args");
+    const TempDir dir;
     std::ofstream(dir / "broken.json") << "{\"events\": [{\"t\": 1, \"type\": \"tap\", \"x\": 1, \"y\": 2}]}";
     std::ofstream(dir / "notjson.json") << "{events";
     struct Case {
@@ -30,6 +29,7 @@ TEST(CommandLineTest, BadArgumentsAndScriptsFailWithOneLineNamingThem) {
         {{"--script", (dir / "missing.json").string()}, "missing.json"},
         {{"--script", (dir / "broken.json").string()}, "unknown type 'tap'"},
         {{"--script", (dir / "notjson.json").string()}, "notjson.json"},
+        {{}, "--headless: needs --frames"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--headless", "--data-dir", (dir / "data").string()};

@@ -16,7 +16,6 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/image.h"
-#include "engine/gfx/image_codec.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
@@ -79,8 +78,9 @@ bool MatchesRequest(glm::vec3 texel, const std::vector<glm::vec3>& colors) {
 // reveal.
 TEST(CraftedPatternPlayTest, TheUnfoldedShirtShowsTheTiesPatternInTheRequestedColours) {
     HeadlessGpu gpu(std::filesystem::path(DYE_ASSETS_DIR) / "shaders");
+    const TempDir data;
     eng::Scene scene{11};
-    dye::GameSceneOptions options = dye::testing::PlaySceneOptions("crafted-pattern");
+    dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
     options.graphics = std::make_shared<eng::Graphics>(options.assetsDir / "shaders");
     options.quality = dye::FluidQuality::Tier::Low;
     options.startLevel = kLevel;
@@ -106,7 +106,6 @@ TEST(CraftedPatternPlayTest, TheUnfoldedShirtShowsTheTiesPatternInTheRequestedCo
     const dye::FluidPaintTool& tool = *game.Controller().FluidPaintTool;
     const eng::Image dyed = tool.GetPaintedTexture();
     ASSERT_TRUE(dyed.IsValid());
-    eng::ImageCodec::WritePng(dye::testing::FreshDirectory("crafted-pattern-texture") / "dye.png", dyed);
 
     const std::vector<glm::vec3> requested = RequestedColors();
     ASSERT_EQ(requested.size(), 2u);

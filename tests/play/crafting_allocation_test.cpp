@@ -20,8 +20,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // hot path, so they must allocate nothing.
 class CraftingAllocationTest : public ::testing::Test {
 protected:
+    TempDir data;
     eng::Scene scene{5};
-    dye::GameScene game{scene, dye::testing::PlaySceneOptions("crafting-allocation")};
+    dye::GameScene game{scene, dye::testing::PlaySceneOptions(data)};
     dye::AutoplayBot bot{scene, game.Controller(), 9};
     double time = 0.0;
 

@@ -13,16 +13,9 @@ std::filesystem::path GameBinary() {
     return std::filesystem::path(binaryDir ? binaryDir : ".") / "dyeworks";
 }
 
-std::filesystem::path FreshDirectory(const std::string& name) {
-    const auto path = std::filesystem::temp_directory_path() / ("dyeworks-test-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
-}
-
-dye::GameSceneOptions PlaySceneOptions(const std::string& name) {
+dye::GameSceneOptions PlaySceneOptions(const std::filesystem::path& dataDir) {
     dye::GameSceneOptions options;
-    options.dataDir = FreshDirectory(name);
+    options.dataDir = dataDir;
     options.silent = true;
     return options;
 }

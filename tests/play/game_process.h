@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/scene/game_scene.h"
+#include "tests/support/temp_dir.h"
 
 namespace dye::testing {
 
@@ -19,11 +20,10 @@ struct GameRun {
 };
 
 std::filesystem::path GameBinary();
-std::filesystem::path FreshDirectory(const std::string& name);
 GameRun RunGame(const std::vector<std::string>& arguments, const std::filesystem::path& workDir);
 
-// Options for a game scene built inside a test: a fresh data directory, no sound device.
-dye::GameSceneOptions PlaySceneOptions(const std::string& name);
+// Options for a game scene built inside a test: the given data directory, no sound device.
+dye::GameSceneOptions PlaySceneOptions(const std::filesystem::path& dataDir);
 
 // The phase names of the trace's events of one kind, in order.
 std::vector<std::string> PhasesOf(const std::vector<nlohmann::json>& trace, const std::string& event);

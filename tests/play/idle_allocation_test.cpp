@@ -8,8 +8,9 @@
 namespace {
 
 TEST(IdleAllocationTest, WarmGameSceneWaitingForThePlayerAllocatesNothing) {
+    const TempDir data;
     eng::Scene scene(3);
-    dye::GameScene game(scene, dye::testing::PlaySceneOptions("idle"));
+    dye::GameScene game(scene, dye::testing::PlaySceneOptions(data));
     for (int i = 0; i < 120; ++i) scene.RunFrame(1.0f / 60.0f);
 
     long counted = 0;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using dye::testing::FreshDirectory;
 using dye::testing::PhasesOf;
 using dye::testing::RunGame;
 
@@ -40,7 +39,7 @@ std::vector<std::string> BaseArguments(const std::filesystem::path& dir, int fra
 }
 
 TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
-    const auto dir = FreshDirectory("fresh");
+    const TempDir dir;
     const auto run = RunGame(BaseArguments(dir, 300), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const nlohmann::json setup = FirstSetup(run.trace);
@@ -51,7 +50,7 @@ TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
 }
 
 TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
-    const auto dir = FreshDirectory("taps");
+    const TempDir dir;
     auto arguments = BaseArguments(dir, 900);
     arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 6).string()});
     const auto run = RunGame(arguments, dir);
@@ -79,7 +78,7 @@ std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
 constexpr int kLevelZeroFrames = 2400;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
-    const auto dir = FreshDirectory("autoplay");
+    const TempDir dir;
     const auto run = RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -106,7 +105,7 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
 
 TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
     // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
-    const auto dir = FreshDirectory("autoplay-vip");
+    const TempDir dir;
     // Level 3 and its VIP variant, with the customer walking in and the bot starting each.
     auto arguments = WithAutoplay(BaseArguments(dir, 4800));
     arguments.insert(arguments.end(), {"--level", "3"});
@@ -129,7 +128,7 @@ TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
 }
 
 TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
-    const auto dir = FreshDirectory("resume");
+    const TempDir dir;
     ASSERT_EQ(RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir).exitCode, 0);
 
     const auto resumed = RunGame(BaseArguments(dir, 5), dir);
@@ -148,7 +147,7 @@ TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
 
 TEST(RunTest, SameSeedGivesTheSameBotAndTheSameTrace) {
     // Each run starts from its own fresh data directory, as the first run of a new player.
-    const auto dir = FreshDirectory("determinism");
+    const TempDir dir;
     auto runIn = [&](const std::string& name) { return RunGame(WithAutoplay(BaseArguments(dir / name, 900)), dir); };
     const auto first = runIn("first");
     const auto second = runIn("second");
@@ -158,7 +157,7 @@ TEST(RunTest, SameSeedGivesTheSameBotAndTheSameTrace) {
 }
 
 TEST(RunTest, StartLevelOptionPicksTheLevelAndRejectsOneOutsideTheSeries) {
-    const auto dir = FreshDirectory("level");
+    const TempDir dir;
     auto arguments = BaseArguments(dir, 10);
     arguments.insert(arguments.end(), {"--level", "2"});
     const auto run = RunGame(arguments, dir);
@@ -173,7 +172,7 @@ TEST(RunTest, StartLevelOptionPicksTheLevelAndRejectsOneOutsideTheSeries) {
 }
 
 TEST(RunTest, TiePatternsOptionWritesOnePictureForEveryOutfitAndTie) {
-    const auto dir = FreshDirectory("tie-patterns");
+    const TempDir dir;
     const auto run = RunGame({"--tie-patterns", (dir / "patterns").string()}, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     int pictures = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/sdk/analytics_queue.h"
 #include "tests/play/game_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::vector<Mission> Progression(const std::vector<nlohmann::json>& events) {
 }
 
 TEST(MissionAnalyticsPlayTest, AnAutoplayRunReportsEachLevelsMissionInOrderAndQueuesIt) {
-    const auto dir = dye::testing::FreshDirectory("missions");
+    const TempDir dir;
     const auto data = dir / "data";
     const auto run = dye::testing::RunGame({"--headless", "--autoplay", "--data-dir", data.string(), "--fixed-dt",
                                             "0.0166667", "--frames", "3000", "--seed", "3", "--ads", "random"},

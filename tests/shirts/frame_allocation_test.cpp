@@ -1,34 +1,21 @@
-// Replacing the global allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 
 #include "engine/anim/animator.h"
 #include "tests/shirts/shirt_scene.h"
+#include "tests/support/counting_allocator.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
+// Bullet allocates through its own hooks; they are counted with the global operator new.
 void* CountedMalloc(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    dye::testing::AllocationCounter::Note();
     return std::malloc(size == 0 ? 1 : size);
 }
 void CountedFree(void* memory) { std::free(memory); }
 }  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* memory = CountedMalloc(size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { CountedFree(memory); }
-void operator delete(void* memory, std::size_t) noexcept { CountedFree(memory); }
 
 namespace shirts_test {
 namespace {
@@ -50,11 +37,13 @@ TEST(ShirtFrameAllocationTest, AFoldingShirtWithItsBandsAllocatesNothingPerFrame
         }
     };
     cycle(200);
-    allocations = 0;
-    counting = true;
-    cycle(200);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    long allocations = 0;
+    {
+        const dye::testing::AllocationCounter counter;
+        cycle(200);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0);
     EXPECT_TRUE(shirt.shirt->RubberBandsAnimators[0]->IsInState("Tight"));
 }
 

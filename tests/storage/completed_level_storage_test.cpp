@@ -117,11 +117,12 @@ TEST_F(StorageTest, ExistingFilesNumberTheNextShirtAndAGapNeverOverwritesOne) {
     EXPECT_TRUE(std::filesystem::exists(dir / "selfie" / "3.jpg"));
 }
 
-TEST_F(StorageTest, AnyFileOfTheDirectoryIsAnEntryButAnUnfinishedWriteIsRemoved) {
+TEST_F(StorageTest, AnyFileOfTheDirectoryIsAnEntryButUnfinishedWritesInEveryFolderAreRemoved) {
     CreateStorage();
     scene.DestroyAll();
-    const std::filesystem::path unfinished = dir / "completed" / "0.json.tmp";
-    WriteBytes(unfinished, "{\"outfit\":");
+    const std::filesystem::path unfinished[] = {dir / "completed" / "0.json.tmp", dir / "painted" / "4.jpg.tmp",
+                                                dir / "thumbsnail" / "4.jpg.tmp", dir / "selfie" / "4.jpg.tmp"};
+    for (const std::filesystem::path& file : unfinished) WriteBytes(file, "{\"outfit\":");
     WriteBytes(dir / "completed" / "notes.txt", "hello");
     WriteBytes(Json(10), "{}");
     WriteBytes(Json(9), "{}");
@@ -132,7 +133,7 @@ TEST_F(StorageTest, AnyFileOfTheDirectoryIsAnEntryButAnUnfinishedWriteIsRemoved)
     EXPECT_EQ(storage->Levels()[0]->Path(), Json(9));
     EXPECT_EQ(storage->Levels()[1]->Path(), Json(10));
     EXPECT_EQ(storage->Levels()[2]->Path().filename(), "notes.txt");
-    EXPECT_FALSE(std::filesystem::exists(unfinished));
+    for (const std::filesystem::path& file : unfinished) EXPECT_FALSE(std::filesystem::exists(file)) << file;
 }
 
 // A damaged stored shirt is skipped with an error naming its file; the others still load.

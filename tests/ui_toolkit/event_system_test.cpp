@@ -8,6 +8,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui_toolkit/ui_test.h"
 
 namespace {
@@ -37,7 +38,8 @@ protected:
 };
 
 TEST_F(EventSystemTest, APressReleasedOverTheButtonClicksAndIsTraced) {
-    const std::string path = testing::TempDir() + "ui_toolkit_button_trace.jsonl";
+    const ::TempDir dir;
+    const std::string path = (dir / "ui_toolkit_button_trace.jsonl").string();
     ASSERT_TRUE(scene.GetTrace().Open(path));
     Down(kInside);
     EXPECT_TRUE(button->IsPressed());

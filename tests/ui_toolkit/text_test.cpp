@@ -10,6 +10,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/text.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui_toolkit/geometry_probe.h"
 #include "tests/ui_toolkit/ui_test.h"
 
@@ -193,7 +194,8 @@ TEST(FontTest, LoadingFailuresNameTheFile) {
     } catch (const eng::GfxError& error) {
         EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
     }
-    const std::string notAFont = testing::TempDir() + "not-a-font.ttf";
+    const ::TempDir dir;
+    const std::string notAFont = (dir / "not-a-font.ttf").string();
     std::ofstream(notAFont) << "plain text, not glyphs";
     try {
         eng::Font::Load(notAFont);
