@@ -23,16 +23,16 @@ configure() {
 }
 
 # With no display there is nothing to play in: the bot plays level 0 at a fixed step and its moments
-# are laid out in one picture.
+# are laid out in one picture. No ads are filled, so every picture shows the game.
 demo() {
   local dir=$build/demo
   rm -rf "$dir"
   mkdir -p "$dir/shots"
   echo "make.sh run: no display (DISPLAY and WAYLAND_DISPLAY are unset); the bot plays level 0 headless instead"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/dyeworks" --headless --autoplay --seed 1 --frames 1500 \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/dyeworks" --headless --autoplay --seed 1 --ads none --frames 1800 \
     --data-dir "$dir/data" --screenshot-every 150 --screenshot-dir "$dir/shots"
   "$build/tools/contact_sheet/contact_sheet" "$dir/contact_sheet.png" "$dir"/shots/frame_*.png
-  echo "make.sh run: played 1500 frames (25 s of game time); contact sheet of the level: $dir/contact_sheet.png"
+  echo "make.sh run: played 1800 frames (30 s of game time); contact sheet of the level: $dir/contact_sheet.png"
 }
 
 case "$command" in
