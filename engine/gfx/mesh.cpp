@@ -23,6 +23,18 @@ bool CopyInto(std::vector<T>& target, std::span<const T> source) {
 
 Mesh::Mesh(std::string name) : name_(std::move(name)) {}
 
+std::shared_ptr<Mesh> Mesh::Solid(std::string name, std::span<const glm::vec3> positions,
+                                  std::span<const glm::vec3> normals, std::span<const glm::vec2> uv0, glm::vec4 color,
+                                  std::span<const std::uint32_t> indices) {
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    mesh->SetPositions(positions);
+    mesh->SetNormals(normals);
+    mesh->SetUv0(uv0);
+    mesh->SetColors(std::vector<glm::vec4>(positions.size(), color));
+    mesh->SetIndices(indices);
+    return mesh;
+}
+
 Mesh::~Mesh() { ReleaseGpu(); }
 
 void Mesh::ReleaseGpu() {

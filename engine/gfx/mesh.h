@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
+
+    // A mesh of the given streams with one colour on every vertex, as the procedural models are made.
+    static std::shared_ptr<Mesh> Solid(std::string name, std::span<const glm::vec3> positions,
+                                       std::span<const glm::vec3> normals, std::span<const glm::vec2> uv0,
+                                       glm::vec4 color, std::span<const std::uint32_t> indices);
 
     const std::string& Name() const { return name_; }
 

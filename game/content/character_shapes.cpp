@@ -12,18 +12,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-std::shared_ptr<eng::Mesh> MakeMesh(const std::string& name, const std::vector<glm::vec3>& positions,
-                                    const std::vector<glm::vec3>& normals, const std::vector<glm::vec2>& uv,
-                                    glm::vec4 color, const std::vector<std::uint32_t>& indices) {
-    auto mesh = std::make_shared<eng::Mesh>(name);
-    mesh->SetPositions(positions);
-    mesh->SetNormals(normals);
-    mesh->SetUv0(uv);
-    mesh->SetColors(std::vector<glm::vec4>(positions.size(), color));
-    mesh->SetIndices(indices);
-    return mesh;
-}
-
 }  // namespace
 
 std::shared_ptr<eng::Mesh> CharacterShapes::Ellipsoid(const std::string& name, glm::vec3 radii, glm::vec4 color,
@@ -53,7 +41,7 @@ std::shared_ptr<eng::Mesh> CharacterShapes::Ellipsoid(const std::string& name, g
             indices.insert(indices.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     }
-    return MakeMesh(name, positions, normals, uv, color, indices);
+    return eng::Mesh::Solid(name, positions, normals, uv, color, indices);
 }
 
 std::shared_ptr<eng::Mesh> CharacterShapes::Lathe(const std::string& name, const std::vector<glm::vec2>& profile,
@@ -105,7 +93,7 @@ std::shared_ptr<eng::Mesh> CharacterShapes::Lathe(const std::string& name, const
         const glm::vec3 sum = first + last;
         first = last = glm::length(sum) > 1e-12f ? glm::normalize(sum) : first;
     }
-    return MakeMesh(name, positions, normals, uv, color, indices);
+    return eng::Mesh::Solid(name, positions, normals, uv, color, indices);
 }
 
 std::shared_ptr<eng::Mesh> CharacterShapes::Limb(const std::string& name, float radius, float length, glm::vec4 color,

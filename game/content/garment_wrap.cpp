@@ -222,13 +222,9 @@ GarmentWrap::Pieces GarmentWrap::Build(const OutfitOutline& outline, const Body&
     const auto finish = [&](Piece piece) -> std::shared_ptr<eng::Mesh> {
         const Builder& builder = builders[piece];
         if (builder.indices.empty()) return nullptr;
-        auto mesh = std::make_shared<eng::Mesh>(outline.Outfit() + " garment " + std::to_string(piece));
-        mesh->SetPositions(builder.positions);
-        mesh->SetNormals(CharacterShapes::SmoothNormals(builder.positions, builder.indices));
-        mesh->SetUv0(builder.uv);
-        mesh->SetColors(std::vector<glm::vec4>(builder.positions.size(), glm::vec4(1.0f)));
-        mesh->SetIndices(builder.indices);
-        return mesh;
+        return eng::Mesh::Solid(outline.Outfit() + " garment " + std::to_string(piece), builder.positions,
+                                CharacterShapes::SmoothNormals(builder.positions, builder.indices), builder.uv,
+                                glm::vec4(1.0f), builder.indices);
     };
     Pieces pieces;
     pieces.torso = finish(kTorso);

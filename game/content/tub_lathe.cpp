@@ -89,13 +89,7 @@ std::shared_ptr<eng::Mesh> TubLathe::Disc(float radius, float y, int segments) {
             indices.insert(indices.end(), {0u, i + 1, i});
         }
     }
-    auto mesh = std::make_shared<eng::Mesh>("water");
-    mesh->SetPositions(positions);
-    mesh->SetNormals(normals);
-    mesh->SetUv0(uvs);
-    mesh->SetColors(std::vector<glm::vec4>(positions.size(), glm::vec4(1.0f)));
-    mesh->SetIndices(indices);
-    return mesh;
+    return eng::Mesh::Solid("water", positions, normals, uvs, glm::vec4(1.0f), indices);
 }
 
 std::shared_ptr<eng::Mesh> TubLathe::Collar(float radius, float halfSize, float height, int segments,
@@ -132,13 +126,7 @@ std::shared_ptr<eng::Mesh> TubLathe::Collar(float radius, float halfSize, float 
                                                                        : glm::vec3(0.0f, 0.0f, middle.y > 0.0f ? 1.0f : -1.0f);
         quad({o0.x, height, o0.y}, {o1.x, height, o1.y}, {o0.x, 0.0f, o0.y}, {o1.x, 0.0f, o1.y}, out);
     }
-    auto mesh = std::make_shared<eng::Mesh>("collar");
-    mesh->SetPositions(positions);
-    mesh->SetNormals(normals);
-    mesh->SetUv0(uvs);
-    mesh->SetColors(std::vector<glm::vec4>(positions.size(), colour));
-    mesh->SetIndices(indices);
-    return mesh;
+    return eng::Mesh::Solid("collar", positions, normals, uvs, colour, indices);
 }
 
 }  // namespace dye

@@ -98,13 +98,7 @@ std::shared_ptr<eng::Mesh> Lathe(const std::string& name, const std::vector<glm:
     };
     cap(profile.front(), -1.0f);
     cap(profile.back(), 1.0f);
-    auto mesh = std::make_shared<eng::Mesh>(name);
-    mesh->SetPositions(positions);
-    mesh->SetNormals(normals);
-    mesh->SetUv0(uv);
-    mesh->SetColors(std::vector<glm::vec4>(positions.size(), color));
-    mesh->SetIndices(indices);
-    return mesh;
+    return eng::Mesh::Solid(name, positions, normals, uv, color, indices);
 }
 
 // Rounds the corner between a wall and a shoulder: a quarter ellipse from (r0, y0) to (r1, y1).
