@@ -15,6 +15,8 @@
 #include "engine/ui/font.h"
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/sprite.h"
+#include "game/ui/signed_distance.h"
+#include "game/ui/sprite_painter.h"
 
 namespace dye {
 namespace {
@@ -31,33 +33,14 @@ std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-// Draws width x height pixels from colour(p), p in pixels from the lower-left corner with
-// pixel centres at halves, and wraps them in a plain sprite.
-template <class Shade>
-std::shared_ptr<eng::Sprite> Paint(int width, int height, Shade shade) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const glm::vec4 color = shade(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                                           static_cast<std::size_t>(x)) *
-                                          4U];
-            for (int channel = 0; channel < 4; ++channel) pixel[channel] = Byte(color[channel]);
-        }
-    }
-    return std::make_shared<eng::Sprite>(std::make_shared<eng::Texture>(width, height, pixels));
-}
-
-// Coverage of a shape with signed distance d (pixels, negative inside), antialiased over a pixel.
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
 std::shared_ptr<eng::Sprite> BarFill(glm::vec2 size) {
     const float radius = size.y * 0.5f;
-    return Paint(static_cast<int>(size.x), static_cast<int>(size.y), [size, radius](glm::vec2 p) {
+    const glm::vec2 pixels(std::floor(size.x), std::floor(size.y));
+    return SpritePainter::Paint(pixels, [size, radius](glm::vec2 p) {
         // Distance to the segment between the two end centres, minus the radius.
         const float x = std::clamp(p.x, radius, size.x - radius);
         const float distance = glm::length(p - glm::vec2(x, radius)) - radius;
-        return glm::vec4(1.0f, 1.0f, 1.0f, Cover(distance));
+        return glm::vec4(1.0f, 1.0f, 1.0f, SignedDistance::Cover(distance));
     });
 }
 
@@ -68,15 +51,15 @@ std::shared_ptr<eng::Sprite> Coin(float diameter) {
     const glm::vec3 rim(0.86f, 0.56f, 0.1f);
     const glm::vec3 face(1.0f, 0.8f, 0.2f);
     const glm::vec3 light(1.0f, 0.93f, 0.55f);
-    return Paint(side, side, [=](glm::vec2 p) {
+    return SpritePainter::Paint(glm::vec2(static_cast<float>(side)), [=](glm::vec2 p) {
         const glm::vec2 centre(radius);
         const float r = glm::length(p - centre);
-        glm::vec3 color = glm::mix(rim, face, Cover(r - radius * 0.84f));
+        glm::vec3 color = glm::mix(rim, face, SignedDistance::Cover(r - radius * 0.84f));
         const float ring = std::abs(r - radius * 0.62f) - radius * 0.045f;
-        color = glm::mix(color, rim, Cover(ring) * 0.8f);
+        color = glm::mix(color, rim, SignedDistance::Cover(ring) * 0.8f);
         const glm::vec2 shine = (p - centre - glm::vec2(-0.18f, 0.34f) * radius) / (glm::vec2(0.42f, 0.2f) * radius);
         color = glm::mix(color, light, std::clamp(1.0f - glm::length(shine), 0.0f, 1.0f) * 0.75f);
-        return glm::vec4(color, Cover(r - radius));
+        return glm::vec4(color, SignedDistance::Cover(r - radius));
     });
 }
 
