@@ -85,7 +85,7 @@ public:
         LevelSeries* series = LevelController ? LevelController->GetLevelSeries() : nullptr;
         for (const auto& [item, levelIndex] : unlockables) {
             if (std::find(available.begin(), available.end(), item) != available.end()) continue;
-            if (ItemElement* tile = NewTile()) tile->SetupMissing(item, series ? series->GetDayIndex(levelIndex) : 0);
+            if (ItemElement* tile = NewTile()) tile->SetupMissing(item, series ? ShownDayIndex(*series, levelIndex) : 0);
         }
         for (int k = 0; static_cast<float>(k) < CommingSoonItems; ++k) {
             if (ItemElement* tile = NewTile()) tile->SetupCommingSoon();
@@ -122,6 +122,15 @@ private:
     const std::vector<std::pair<const T*, int>>& Unlockables() {
         if (!unlockables_) unlockables_ = GetUnlockablesInOrderUnlocked();
         return *unlockables_;
+    }
+
+    // The day as the player counts it (from 0): days without day screens are not counted, as on
+    // the day titles, so a tile never promises a day the titles call otherwise.
+    static int ShownDayIndex(const LevelSeries& series, int levelIndex) {
+        const int dayIndex = series.GetDayIndex(levelIndex);
+        int shown = 0;
+        for (int day = 0; day < dayIndex; ++day) shown += series.Days[static_cast<std::size_t>(day)].DontShowDayUI ? 0 : 1;
+        return shown;
     }
 
     static std::optional<int> MappedIndex(const std::vector<std::pair<const T*, int>>& map, const T* item) {

@@ -97,9 +97,13 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
     if (reveal_) reveal_->Complete();
     auto sequence = tweens.CreateSequence();
     sequence->Append(model->Zoom(ItemZoomDuration));
-    sequence->AppendCallback([self] {
+    sequence->AppendCallback([self, modelObject] {
         if (!self) return;
-        if (self->Confetti) self->Confetti->Play();
+        if (self->Confetti && modelObject) {
+            // It bursts from the new model, wherever in the corner that stands.
+            self->Confetti->GetTransform().SetPosition(modelObject->GetTransform().Position());
+            self->Confetti->Play();
+        }
         if (self->HapticPlay) self->HapticPlay->Play();
         if (self->SuccessSound) self->SuccessSound->Play();
     });

@@ -56,6 +56,7 @@ constexpr glm::vec4 kSelectedBackground{0.86f, 0.96f, 0.85f, 1.0f};
 constexpr glm::vec4 kDisabledTint{0.82f, 0.8f, 0.78f, 1.0f};
 constexpr glm::vec4 kComingSoonTint{0.8f, 0.72f, 0.66f, 1.0f};
 constexpr float kEntryButtonSize = 170.0f;
+constexpr float kEntryCaptionSize = 46.0f;
 constexpr float kEntryFromRight = 120.0f;
 constexpr float kEntryBottom = 680.0f;
 constexpr float kMarkSize = 64.0f;
@@ -235,7 +236,7 @@ CollectionsStation::Parts CollectionsStation::Build(const WorkshopContext& conte
     UiBuilder::AddImage(glyph->GetObject(), ShopIconPainter::Box(kEntryButtonSize), glm::vec4(1.0f), eng::ImageType::Simple);
     eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &rect->GetObject(), {300.0f, 56.0f},
                                                       {0.0f, -kEntryButtonSize * 0.5f - 28.0f});
-    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, "Collection", UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
+    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, "Collection", kEntryCaptionSize, UiTheme::kPaper);
     text->Wrap = false;
     text->Effect = eng::TextEffect::Outline;
     text->OutlineWidth = UiTheme::kLabelOutline;

@@ -80,6 +80,7 @@ constexpr glm::vec4 kBoardDeep[] = {UiTheme::kOrangeDeep, UiTheme::kGreenDeep, {
 
 // The round entry buttons, on the right of the customer's screen under her request.
 constexpr float kEntryButtonSize = 170.0f;
+constexpr float kEntryCaptionSize = 46.0f;
 constexpr float kEntryFromRight = 120.0f;
 constexpr float kShopEntryBottom = 920.0f;
 constexpr float kEntryLabelHeight = 56.0f;
@@ -286,7 +287,7 @@ eng::Button* EntryButton(const WorkshopContext& context, eng::Object* canvas, co
     UiBuilder::AddImage(glyph->GetObject(), std::move(icon), glm::vec4(1.0f), eng::ImageType::Simple);
     eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &rect->GetObject(), {260.0f, kEntryLabelHeight},
                                                       {0.0f, -kEntryButtonSize * 0.5f - kEntryLabelHeight * 0.5f});
-    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, label, UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
+    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, label, kEntryCaptionSize, UiTheme::kPaper);
     text->Wrap = false;
     text->Effect = eng::TextEffect::Outline;
     text->OutlineWidth = UiTheme::kLabelOutline;
