@@ -33,9 +33,8 @@ void ShopCategoryUI::Awake() {
             if (self && self->boundAction_) self->boundAction_();
         });
     }
-}
-
-void ShopCategoryUI::Start() {
+    // The board listens from the start, though it is hidden until the shop first opens: a day can
+    // end before that.
     if (dye::Inventory* inventory = Inventory.Get()) {
         subscribed_ = inventory;
         moneyListener_ = inventory->OnMoneyChanged.AddListener([this](int) { UpdateUI(); });
@@ -44,6 +43,8 @@ void ShopCategoryUI::Start() {
     }
     UpdateUI();
 }
+
+void ShopCategoryUI::OnEnable() { UpdateUI(); }
 
 void ShopCategoryUI::OnDestroy() {
     if (dye::Inventory* inventory = subscribed_.Get()) {

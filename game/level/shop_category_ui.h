@@ -74,7 +74,8 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    // Video readiness is asked whenever the board shows.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
