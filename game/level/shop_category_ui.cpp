@@ -73,7 +73,7 @@ void ShopCategoryUI::OnDayEnded() {
 }
 
 const ShopItem* ShopCategoryUI::GetNextAvailableItem() const {
-    if (!ShopCategory || ShopCategory->Levels.empty()) return nullptr;
+    if (!ShopCategory || !ShopCategory->IsValid()) return nullptr;
     const std::vector<const ShopItem*>& levels = ShopCategory->Levels;
     for (std::size_t i = levels.size(); i-- > 0;) {
         if (Inventory && Inventory->IsUnlocked(levels[i])) return i + 1 < levels.size() ? levels[i + 1] : nullptr;

@@ -95,6 +95,11 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
     const eng::Ref<ShopSceneController> self(this);
 
     if (reveal_) reveal_->Complete();
+    // As the sequence starts: the new model stands, too small to see yet, and the boards step aside.
+    // Standing, its view wakes and can take the camera.
+    modelObject->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    modelObject->SetActive(true);
+    if (ShopUI) ShopUI->SetActive(false);
     auto sequence = tweens.CreateSequence();
     sequence->Append(model->Zoom(ItemZoomDuration));
     sequence->AppendCallback([self, modelObject] {
@@ -139,10 +144,6 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
         if (self && self->ShopUI && (!self->ShopScreen || self->ShopScreen->IsShown())) self->ShopUI->SetActive(true);
     });
 
-    // As the sequence starts: the new model stands, too small to see yet, and the boards step aside.
-    modelObject->GetTransform().SetLocalScale(glm::vec3(0.0f));
-    modelObject->SetActive(true);
-    if (ShopUI) ShopUI->SetActive(false);
     reveal_ = sequence;
 }
 

@@ -34,7 +34,7 @@ public:
     // the boards.
     static inline const ZoomData kShopView{-6.6f, 3.1f, -5.6f, 17.5f, 0.0f, 0.0f, 52.0f};
     // Where a reveal looks at a new model from: above and in front of its middle.
-    static constexpr glm::vec3 kRevealOffset{0.0f, 0.6f, -3.3f};
+    static constexpr glm::vec3 kRevealOffset{0.0f, 1.15f, -6.5f};
     static constexpr glm::vec3 kRevealRotation{10.0f, 0.0f, 0.0f};
     static constexpr float kRevealFieldOfView = 42.0f;
     static constexpr float kOpenCloseSeconds = 0.6f;

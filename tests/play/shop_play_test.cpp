@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/preference_store.h"
@@ -250,6 +252,10 @@ TEST(ShopPlayTest, ALaterDayOpensTheShopWhosePurchaseStandsInTheCorner) {
     play.TapObject(play.Board("Shelves").BuyButton->GetObject());
     EXPECT_TRUE(corner.IsRevealing());
     EXPECT_FALSE(play.Shop().ShopUIObject->ActiveSelf()) << "the boards step aside for the reveal";
+    play.Frames(20);
+    const glm::vec3 eye = eng::Camera::Main(scene)->GetTransform().Position();
+    EXPECT_LT(glm::distance(eye, shelves->ShopItemModel->GetObject().GetTransform().Position()), 4.0f)
+        << "the camera flies to the new model";
     play.Frames(300);
     EXPECT_FALSE(corner.IsRevealing());
     EXPECT_TRUE(play.Shop().ShopUIObject->ActiveSelf());
