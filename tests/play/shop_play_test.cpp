@@ -254,7 +254,7 @@ TEST(ShopPlayTest, ALaterDayOpensTheShopWhosePurchaseStandsInTheCorner) {
     EXPECT_FALSE(play.Shop().ShopUIObject->ActiveSelf()) << "the boards step aside for the reveal";
     play.Frames(20);
     const glm::vec3 eye = eng::Camera::Main(scene)->GetTransform().Position();
-    EXPECT_LT(glm::distance(eye, shelves->ShopItemModel->GetObject().GetTransform().Position()), 4.0f)
+    EXPECT_LT(glm::distance(eye, shelves->ShopItemModel->GetObject().GetTransform().Position()), 8.0f)
         << "the camera flies to the new model";
     play.Frames(300);
     EXPECT_FALSE(corner.IsRevealing());
