@@ -361,11 +361,15 @@ void GameScene::BuildShop(const WorkshopContext& workshop, const CustomerStation
         ShopStation::Build(workshop, catalogue_, standardShader_, customer.phase->InputBlocker.Get(), popup);
     CollectionsStation::Build(workshop, catalogue_, shop.shopCollectionUI);
     customer.phase->ShopCollectionUI = shop.shopCollectionUI;
+    // Each of these is shown again by its own phase: a shop left for the new day gives nothing back.
+    eng::Object* dayScreen = dayStart.GetObject().FindChild("Screen");
     shop.shop->ObjectsToHideWhenShowingShop.emplace_back(customer.phase->CustomerUI);
-    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(customer.request->GetObject().Parent());
-    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(dayStart.GetObject().FindChild("Screen"));
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(&customer.request->GetObject());
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(dayScreen);
     // Until the day start phase is built, its stand-in opens the shop at the start of every day after the first.
-    dayStart.OnStandInEnter.AddListener([self = eng::Ref<LevelController>(controller_), target = eng::Ref<ShopUI>(shop.shop)] {
+    dayStart.OnStandInEnter.AddListener([self = eng::Ref<LevelController>(controller_), target = eng::Ref<ShopUI>(shop.shop),
+                                         screen = eng::Ref<eng::Object>(dayScreen)] {
+        if (screen) screen->SetActive(true);
         if (!self || !target || !self->CurrentDay || self->CurrentDay->DontShowDayUI) return;
         if (self->GetCurrentLevelInDayIndex() == 0 && self->GetCurrentGlobalLevelIndex() > 0) target->OpenShop(true);
     });

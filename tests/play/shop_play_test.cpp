@@ -272,6 +272,10 @@ TEST(ShopPlayTest, ALaterDayOpensTheShopWhosePurchaseStandsInTheCorner) {
     play.Frames(120);
     EXPECT_FALSE(play.Shop().IsShown());
     EXPECT_EQ(play.CurrentPhase(), "CustomerPhase");
+    play.Frames(300);
+    EXPECT_TRUE(scene.Find("CustomerUI")->ActiveInHierarchy()) << "what the shop hid comes back with its phase";
+    EXPECT_TRUE(scene.Find("ClientRequest")->ActiveInHierarchy());
+    EXPECT_TRUE(scene.Find("ShopCollectionUI")->ActiveInHierarchy());
 
     // The next run draws what is owned, and the level it replaces stays hidden.
     play.game.reset();
