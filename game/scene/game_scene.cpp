@@ -158,7 +158,11 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
     });
     Build(scene, options);
     renderer_ = options.renderer;
-    if (renderer_) AddRenderPasses(scene);
+    if (renderer_) {
+        AddRenderPasses(scene);
+        // Only a game on screen shows icons; logic-only play paints the few it asks for.
+        itemIcons_.PaintInBackground(scene.Dispatcher());
+    }
 }
 
 void GameScene::AddRenderPasses(eng::Scene& scene) {
