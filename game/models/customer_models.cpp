@@ -1,5 +1,6 @@
 #include "game/models/customer_models.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -78,6 +79,17 @@ std::vector<glm::vec2> TorsoProfile(const Frame& frame) {
         profile.emplace_back(point.x * frame.girth * (1.0f + (frame.hip - 1.0f) * hips), point.y);
     }
     return profile;
+}
+
+// The profile's (radius, height) at a height between its points.
+glm::vec2 ProfileAt(const std::vector<glm::vec2>& profile, float height) {
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        if (profile[i].y >= height) {
+            const float t = (height - profile[i - 1].y) / std::max(profile[i].y - profile[i - 1].y, 1e-6f);
+            return profile[i - 1] + t * (profile[i] - profile[i - 1]);
+        }
+    }
+    return profile.back();
 }
 
 }  // namespace
@@ -258,13 +270,36 @@ void AddBody(Parts& parts) {
               glm::vec3(0.0f), Covered::ByAnyShirt);
     parts.Add(kChest, "Neck", CharacterShapes::Limb("neck", 0.046f, 0.07f, skin), {0.0f, kNeckTop, 0.0f});
     if (look.bottom == CustomerLook::Bottom::Dungarees) {
-        parts.Add(kChest, "Bib", CharacterShapes::Ellipsoid("bib", {0.118f, 0.088f, 0.014f}, look.bottomColor, 12, 20),
-                  {0.0f, 0.16f, -0.112f * frame.girth}, glm::vec3(0.0f), Covered::ByAnyShirt);
+        // The bib is the dungarees' own front, cut from the same cloth as the legs and lying on
+        // her chest over her top, so it reads as one garment and not a patch sewn on.
+        constexpr float bibBottom = 0.0f;
+        constexpr float bibTop = 0.25f;
+        constexpr float bibHalfAngle = 0.78f;
+        constexpr float lift = 0.016f;
+        const auto slice = [&torso](float from, float to, float out) {
+            std::vector<glm::vec2> piece{ProfileAt(torso, from)};
+            for (const glm::vec2 point : torso) {
+                if (point.y > from && point.y < to) piece.push_back(point);
+            }
+            piece.push_back(ProfileAt(torso, to));
+            for (glm::vec2& point : piece) point.x += out;
+            return piece;
+        };
+        parts.Add(kChest, "Bib",
+                  CharacterShapes::Panel("bib", slice(bibBottom, bibTop, lift), look.bottomColor, kTorsoDepth, bibHalfAngle, 0.01f),
+                  glm::vec3(0.0f), glm::vec3(0.0f), Covered::ByAnyShirt);
+        const float corner = bibHalfAngle * 0.7f;
+        const glm::vec2 top = ProfileAt(torso, bibTop - 0.03f);
+        const float onBib = top.x + lift + 0.01f;
         for (float side : {-1.0f, 1.0f}) {
-            parts.Add(kChest, "Strap", CharacterShapes::Limb("strap", 0.014f, 0.2f, look.bottomColor),
-                      {side * 0.075f, 0.4f, -0.06f * frame.girth}, {-28.0f, 0.0f, 0.0f}, Covered::ByAnyShirt);
-            parts.Add(kChest, "Button", CharacterShapes::Ellipsoid("button", glm::vec3(0.014f), kGold, 6, 8),
-                      {side * 0.07f, 0.235f, -0.128f * frame.girth}, glm::vec3(0.0f), Covered::ByAnyShirt);
+            // From the bib's corner up over the shoulder, lying on her top.
+            parts.Add(kChest, "Strap",
+                      CharacterShapes::Panel("strap", slice(bibTop - 0.02f, 0.43f, lift), look.bottomColor, kTorsoDepth,
+                                             0.1f, 0.008f, side * corner),
+                      glm::vec3(0.0f), glm::vec3(0.0f), Covered::ByAnyShirt);
+            const glm::vec3 button(side * onBib * std::sin(corner), bibTop - 0.03f, -onBib * std::cos(corner) * kTorsoDepth);
+            parts.Add(kChest, "Button", CharacterShapes::Ellipsoid("button", glm::vec3(0.014f), kGold, 6, 8), button,
+                      glm::vec3(0.0f), Covered::ByAnyShirt);
         }
     }
     if (look.bottom == CustomerLook::Bottom::Skirt) {
