@@ -385,6 +385,7 @@ CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::sha
                 body.armpitHeight = kArmpit;
                 body.armRadius = kArmRadius;
                 body.upperArmLength = kUpperArm;
+                body.forearmLength = kForearm;
                 body.clearance = 0.014f;
                 body.scale = 0.62f;
                 found = wraps.emplace(key, GarmentWrap::Build(OutfitOutline::ForOutfit(outfit), body)).first;
