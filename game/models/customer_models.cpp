@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "engine/gfx/texture.h"
 #include "game/content/character_shapes.h"
 #include "game/content/face_painter.h"
+#include "game/content/glow_painter.h"
 #include "game/content/outfit_outline.h"
 #include "game/models/customer_animator.h"
 #include "game/models/customer_rig.h"
@@ -46,6 +48,10 @@ constexpr glm::vec4 kGold{0.96f, 0.78f, 0.3f, 1.0f};
 constexpr glm::vec4 kLens{0.12f, 0.1f, 0.14f, 1.0f};
 constexpr glm::vec4 kScarf{0.86f, 0.3f, 0.48f, 1.0f};
 constexpr glm::vec4 kPhone{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr glm::vec3 kGlowColour{1.0f, 0.66f, 0.18f};
+// The halo stands this far behind her.
+constexpr float kGlowBehind = 0.32f;
+constexpr float kGlowHeight = 1.0f;
 
 enum Bone { kBody, kHips, kChest, kHead, kHeadWear, kSkirt, kShoulderR, kShoulderL, kElbowR, kElbowL, kLegR, kLegL,
             kKneeR, kKneeL, kBoneCount };
@@ -79,6 +85,20 @@ std::vector<glm::vec2> TorsoProfile(const Frame& frame) {
         profile.emplace_back(point.x * frame.girth * (1.0f + (frame.hip - 1.0f) * hips), point.y);
     }
     return profile;
+}
+
+// The VIP's halo: a quad facing the camera round its centre, from her knees to above her head
+// once placed.
+std::shared_ptr<eng::Mesh> GlowQuad() {
+    constexpr float halfWidth = 0.62f;
+    constexpr float bottom = -0.75f;
+    constexpr float top = 0.75f;
+    const std::vector<glm::vec3> positions = {
+        {-halfWidth, bottom, 0.0f}, {halfWidth, bottom, 0.0f}, {halfWidth, top, 0.0f}, {-halfWidth, top, 0.0f}};
+    const std::vector<glm::vec3> normals(4, glm::vec3(0.0f, 0.0f, -1.0f));
+    const std::vector<glm::vec2> uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    const std::vector<std::uint32_t> indices = {0, 2, 1, 0, 3, 2};
+    return eng::Mesh::Solid("vip glow", positions, normals, uv, glm::vec4(1.0f), indices);
 }
 
 // The profile's (radius, height) at a height between its points.
@@ -348,8 +368,16 @@ void AddBody(Parts& parts) {
 
 }  // namespace
 
-CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader)
-    : animator_(CustomerAnimator::Build()) {
+CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader,
+                               std::shared_ptr<eng::Shader> glowShader)
+    : glowMesh_(GlowQuad()), animator_(CustomerAnimator::Build()) {
+    if (glowShader) {
+        glow_ = std::make_shared<eng::Material>(std::move(glowShader));
+        glow_->SetColor("_Color", glm::vec4(1.0f));
+        glow_->SetTexture("_MainTex", std::make_shared<eng::Texture>(GlowPainter::Paint(kGlowColour, 192, 256)));
+        glow_->SetBlend(eng::BlendMode::Alpha);
+        glow_->SetDepthWrite(false);
+    }
     if (bodyShader) {
         body_ = std::make_shared<eng::Material>(bodyShader);
         body_->SetColor("_Color", glm::vec4(1.0f));
@@ -438,6 +466,18 @@ CustomerModels::Model CustomerModels::Build(eng::Scene& scene, std::string_view 
                                  {0.0f, -kUpperArm, 0.0f});
         rig->Legs[side] = bone(static_cast<Bone>(kLegR + s), "Leg", kHips, {outward * 0.078f * frame.hip, -0.03f, 0.0f});
         rig->Knees[side] = bone(static_cast<Bone>(kKneeR + s), "Knee", static_cast<Bone>(kLegR + s), {0.0f, -kThigh, 0.0f});
+    }
+
+    if (parts.look.IsVip()) {
+        // Beside the body rather than on it, so it follows her walk but never turns edge-on.
+        eng::Object* glow = scene.CreateObject("Glow", model.root);
+        const glm::vec3 rest(0.0f, kGlowHeight, kGlowBehind);
+        glow->GetTransform().SetLocalPosition(rest);
+        auto* renderer = glow->AddComponent<eng::MeshRenderer>();
+        renderer->SetMesh(glowMesh_);
+        renderer->Queue = eng::RenderQueue::Transparent;
+        if (glow_) renderer->SetSharedMaterial(glow_);
+        rig->Glow = {&glow->GetTransform(), rest};
     }
 
     for (const Parts::Piece& piece : parts.pieces) {
