@@ -14,8 +14,9 @@ struct WorkshopViews {
 
     // The flat shirt with room around it for the rub.
     static ZoomData Fold() { return ZoomData(0.0f, 6.45f, -3.43f, kPitchDegrees, 0.0f, 0.0f, kFieldOfView); }
-    // Aimed a little in front of the shirt, so the folded bundle sits above the dye row.
-    static ZoomData Paint() { return ZoomData(0.0f, 6.1f, -3.62f, kPitchDegrees, 0.0f, 0.0f, kFieldOfView); }
+    // Aimed a little in front of the shirt and from higher up, so the folded bundle sits above the
+    // dye row, where a finger can reach all of it, and the customer fits below the phase strip.
+    static ZoomData Paint() { return ZoomData(0.0f, 7.45f, -5.0f, kPitchDegrees, 0.0f, 0.0f, kFieldOfView); }
 };
 
 }  // namespace dye
