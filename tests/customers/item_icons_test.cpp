@@ -28,18 +28,11 @@ namespace {
 
 using dye::ItemIcons;
 
-const dye::ItemCatalogue& Catalogue() {
-    static const dye::ItemCatalogue catalogue =
-        dye::ItemCatalogueLoader::LoadFile(dye::testing::SourceDir() / "assets" / "content" / "items.json");
-    return catalogue;
-}
-
 const eng::Image& ImageOf(const std::shared_ptr<eng::Sprite>& sprite) {
     return std::dynamic_pointer_cast<eng::Texture>(sprite->GetTexture())->GetImage();
 }
 
-std::vector<const dye::InventoryItem*> AllItems() {
-    const dye::ItemCatalogue& c = Catalogue();
+std::vector<const dye::InventoryItem*> EveryItemOf(const dye::ItemCatalogue& c) {
     std::vector<const dye::InventoryItem*> items;
     items.insert(items.end(), c.GetOutfits().Items.begin(), c.GetOutfits().Items.end());
     items.insert(items.end(), c.GetTies().Items.begin(), c.GetTies().Items.end());
@@ -87,6 +80,17 @@ float Slenderness(const eng::Image& image) {
     return static_cast<float>(bottom - top + 1) / static_cast<float>(right - left + 1);
 }
 
+// The game's own catalogue.
+class ItemIconsTest : public ::testing::Test {
+protected:
+    const dye::ItemCatalogue& Catalogue() const { return catalogue_; }
+    std::vector<const dye::InventoryItem*> AllItems() const { return EveryItemOf(catalogue_); }
+
+private:
+    dye::ItemCatalogue catalogue_ =
+        dye::ItemCatalogueLoader::LoadFile(dye::testing::SourceDir() / "assets" / "content" / "items.json");
+};
+
 class UpgradeItem : public dye::IInventoryItem {
 public:
     explicit UpgradeItem(std::string id) : id_(std::move(id)) {}
@@ -96,7 +100,7 @@ private:
     std::string id_;
 };
 
-TEST(ItemIconsTest, EveryCatalogueItemHasAPaintedIconOfItsOwnKeptForTheRun) {
+TEST_F(ItemIconsTest, EveryCatalogueItemHasAPaintedIconOfItsOwnKeptForTheRun) {
     ItemIcons icons(Catalogue());
     std::vector<std::string> seen;
     for (const dye::InventoryItem* item : AllItems()) {
@@ -118,7 +122,7 @@ TEST(ItemIconsTest, EveryCatalogueItemHasAPaintedIconOfItsOwnKeptForTheRun) {
     EXPECT_EQ(icons.ForId("no_such_item"), nullptr);
 }
 
-TEST(ItemIconsTest, DyeAndBandIconsAreNearestTheirOwnColour) {
+TEST_F(ItemIconsTest, DyeAndBandIconsAreNearestTheirOwnColour) {
     ItemIcons icons(Catalogue());
     struct Swatch {
         const dye::InventoryItem* item;
@@ -147,7 +151,7 @@ TEST(ItemIconsTest, DyeAndBandIconsAreNearestTheirOwnColour) {
     }
 }
 
-TEST(ItemIconsTest, BottleIconsKeepTheirModelsShapeAndShowTheDye) {
+TEST_F(ItemIconsTest, BottleIconsKeepTheirModelsShapeAndShowTheDye) {
     ItemIcons icons(Catalogue());
     const auto slender = [&](const char* id) { return Slenderness(ImageOf(icons.ForId(id))); };
     EXPECT_GT(slender("bottle_tall"), slender("bottle_classic"));
@@ -164,7 +168,7 @@ TEST(ItemIconsTest, BottleIconsKeepTheirModelsShapeAndShowTheDye) {
     EXPECT_GT(dyed, 500);
 }
 
-TEST(ItemIconsTest, AnAddedKindIsPaintedByItsOwnPainterFoundByIdAndWritten) {
+TEST_F(ItemIconsTest, AnAddedKindIsPaintedByItsOwnPainterFoundByIdAndWritten) {
     const UpgradeItem first("shelf_1");
     const UpgradeItem second("shelf_2");
     ItemIcons icons(Catalogue());
@@ -192,7 +196,7 @@ TEST(ItemIconsTest, AnAddedKindIsPaintedByItsOwnPainterFoundByIdAndWritten) {
     }
 }
 
-TEST(ItemIconsTest, WritingIntoAPlaceThatIsNoFolderNamesIt) {
+TEST_F(ItemIconsTest, WritingIntoAPlaceThatIsNoFolderNamesIt) {
     const TempDir out;
     std::ofstream(out / "taken") << "a file";
     ItemIcons icons(Catalogue());
@@ -204,7 +208,7 @@ TEST(ItemIconsTest, WritingIntoAPlaceThatIsNoFolderNamesIt) {
     }
 }
 
-TEST(ItemIconsTest, IconsGoneBeforeTheirBackgroundJobsLeaveNothingBehindToRun) {
+TEST_F(ItemIconsTest, IconsGoneBeforeTheirBackgroundJobsLeaveNothingBehindToRun) {
     eng::MainThreadDispatcher dispatcher;
     {
         ItemIcons icons(Catalogue());
