@@ -13,6 +13,7 @@
 #include "game/level/i_level_host.h"
 #include "game/level/level_day.h"
 #include "game/level/level_series.h"
+#include "game/models/item_icons.h"
 #include "game/services/i_sdk_facade.h"
 #include "game/services/mavro_locations.h"
 #include "game/ui/auto_dispose_message.h"
@@ -104,6 +105,8 @@ void ShopCategoryUI::UpdateUI() {
     };
     const ShopItem* next = GetNextAvailableItem();
     if (MaxLevelGO) MaxLevelGO->SetActive(!next);
+    const ShopItem* shown = next ? next : (ShopCategory && !ShopCategory->Levels.empty() ? ShopCategory->Levels.back() : nullptr);
+    if (LevelImage && Icons && shown) LevelImage->Sprite = Icons->For(*shown);
     if (!next) {
         if (LevelText) LevelText->SetText("Max");
         show(BuyImage, false);

@@ -24,6 +24,7 @@ namespace dye {
 
 class ILevelHost;
 class ISdkFacade;
+class ItemIcons;
 class Inventory;
 
 // The purchase board of one shop category. Its object's name is the category's key in the
@@ -45,6 +46,9 @@ public:
     std::shared_ptr<eng::Sprite> BoardSprite;
     // "Level {0}" or "Max".
     eng::Ref<eng::Text> LevelText;
+    // The level on offer, or the last one once all are owned; drawn by Icons.
+    eng::Ref<eng::UiImage> LevelImage;
+    ItemIcons* Icons = nullptr;
     // Shown when the next level can be had now.
     eng::Ref<eng::Object> UpgradeAvailableGO;
     // Shown on the button once the last level is owned.

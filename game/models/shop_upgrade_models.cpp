@@ -19,6 +19,8 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/primitive_meshes.h"
 #include "engine/gfx/shader.h"
+#include "game/content/icon_rasterizer.h"
+#include "game/content/item_icon_painter.h"
 #include "game/content/tub_lathe.h"
 #include "game/inventory/shop_item.h"
 
@@ -49,6 +51,12 @@ constexpr std::array<glm::vec4, 8> kDyes{{{0.91f, 0.22f, 0.24f, 1.0f},
                                           {0.56f, 0.27f, 0.85f, 1.0f},
                                           {1.0f, 0.37f, 0.64f, 1.0f},
                                           {0.09f, 0.75f, 0.73f, 1.0f}}};
+
+// Icons look at a model from a little above and to the side, as the reveal does.
+constexpr float kIconPitch = 12.0f;
+constexpr float kIconYaw = 15.0f;
+constexpr float kIconMargin = 0.06f;
+constexpr float kIconRimPixels = 3.0f;
 
 // Wall-mounted parts stand this far out of the wall.
 constexpr float kShelfDepth = 0.5f;
@@ -308,6 +316,23 @@ glm::vec3 BuildDecor(Parts& parts, int level) {
 }
 
 }  // namespace
+
+eng::Image ShopUpgradeModels::PaintIcon(const ShopItem& level, int pixels) const {
+    eng::Scene scene(1);
+    const Model model = Build(scene, level, nullptr);
+    if (!model.root) {
+        return eng::Image{pixels, pixels, std::vector<std::uint8_t>(static_cast<std::size_t>(pixels) * pixels * 4U, 0)};
+    }
+    std::vector<eng::MeshRenderer*> renderers;
+    model.root->GetComponentsInChildren(renderers, true);
+    IconRasterizer sketch(kIconPitch, kIconYaw);
+    for (const eng::MeshRenderer* renderer : renderers) {
+        const std::shared_ptr<eng::Material>& material = renderer->SharedMaterial();
+        const glm::vec4 colour = material && material->HasProperty("_Color") ? material->GetColor("_Color") : glm::vec4(1.0f);
+        sketch.Add({renderer->GetMesh().get(), renderer->GetTransform().LocalToWorld(), colour});
+    }
+    return ItemIconPainter::WithRim(sketch.Paint(pixels, kIconMargin), kIconRimPixels);
+}
 
 std::pair<std::string, int> ShopUpgradeModels::CategoryAndLevel(const std::string& id) {
     constexpr std::string_view kPrefix = "shop_";

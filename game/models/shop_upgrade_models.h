@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/gfx/image.h"
+
 namespace eng {
 class Object;
 class Scene;
@@ -34,6 +36,10 @@ public:
 
     // Null root for an id that is no level of these categories.
     Model Build(eng::Scene& scene, const ShopItem& level, eng::Object* corner) const;
+
+    // The level's icon, `pixels` square, drawn on the CPU from its own model as the catalogue's items
+    // are; for ItemIcons. A level without a model gets a blank picture.
+    eng::Image PaintIcon(const ShopItem& level, int pixels) const;
 
     // "shop_shelves_3" -> ("shelves", 3); level 0 for anything else.
     static std::pair<std::string, int> CategoryAndLevel(const std::string& id);

@@ -29,6 +29,7 @@
 #include "game/level/shop_category_ui.h"
 #include "game/level/shop_scene_controller.h"
 #include "game/level/shop_ui.h"
+#include "game/models/item_icons.h"
 #include "game/models/shop_upgrade_models.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/station_feedback.h"
@@ -63,7 +64,8 @@ constexpr float kItemWobbleRandomness = 30.0f;
 constexpr int kConfettiPieces = 70;
 
 // The boards: one row over the bottom button, leaving the upper two thirds to the corner.
-constexpr glm::vec2 kBoardSize{250.0f, 330.0f};
+constexpr glm::vec2 kBoardSize{250.0f, 410.0f};
+constexpr float kLevelIconSize = 130.0f;
 constexpr float kBoardGap = 12.0f;
 constexpr float kBoardsBottom = 360.0f;
 constexpr glm::vec2 kTabSize{236.0f, 76.0f};
@@ -143,6 +145,19 @@ ShopSceneController* BuildCorner(const WorkshopContext& context, const ItemCatal
     controller->Inventory = context.inventory;
 
     const ShopUpgradeModels models(shader);
+    if (context.itemIcons) {
+        // The levels' icons are drawn from their own models, as the catalogue's items are.
+        context.itemIcons->AddKind({[&catalogue] {
+                                        std::vector<const IInventoryItem*> levels;
+                                        for (const ShopCategory& category : catalogue.GetShopCategories()) {
+                                            levels.insert(levels.end(), category.Levels.begin(), category.Levels.end());
+                                        }
+                                        return levels;
+                                    },
+                                    [models](const IInventoryItem& item, int pixels) {
+                                        return models.PaintIcon(dynamic_cast<const ShopItem&>(item), pixels);
+                                    }});
+    }
     for (const ShopCategory& category : catalogue.GetShopCategories()) {
         eng::Object* previous = nullptr;
         for (const ShopItem* level : category.Levels) {
@@ -215,7 +230,10 @@ ShopCategoryUI* BuildBoard(const WorkshopContext& context, eng::Object* parent, 
     title->OutlineWidth = UiTheme::kLabelOutline;
     title->EffectColor = deep;
 
-    eng::RectTransform* level = UiBuilder::MakeRect(scene, "LevelText", &board->GetObject(), {kBoardSize.x - 20.0f, 80.0f}, {0.0f, 40.0f});
+    eng::RectTransform* icon = UiBuilder::MakeRect(scene, "LevelImage", &board->GetObject(), glm::vec2(kLevelIconSize), {0.0f, 70.0f});
+    ui->LevelImage = UiBuilder::AddImage(icon->GetObject(), nullptr, glm::vec4(1.0f), eng::ImageType::Simple);
+    ui->Icons = context.itemIcons;
+    eng::RectTransform* level = UiBuilder::MakeRect(scene, "LevelText", &board->GetObject(), {kBoardSize.x - 20.0f, 70.0f}, {0.0f, -35.0f});
     ui->LevelText = UiBuilder::AddText(level->GetObject(), theme, "Level 1", UiTheme::kSmallTextSize, UiTheme::kInk);
 
     ThemedButton* buy = scene.Instantiate(

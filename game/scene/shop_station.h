@@ -32,7 +32,7 @@ public:
     static constexpr glm::vec3 kCornerOrigin{-6.6f, -1.6f, 5.4f};
     // Looking down into the corner from the room, the upgrades in the upper half of the screen over
     // the boards.
-    static inline const ZoomData kShopView{-6.6f, 3.1f, -5.6f, 17.5f, 0.0f, 0.0f, 52.0f};
+    static inline const ZoomData kShopView{-6.6f, 3.1f, -5.6f, 20.0f, 0.0f, 0.0f, 52.0f};
     // Where a reveal looks at a new model from: above and in front of its middle.
     static constexpr glm::vec3 kRevealOffset{0.0f, 1.15f, -6.5f};
     static constexpr glm::vec3 kRevealRotation{10.0f, 0.0f, 0.0f};
