@@ -19,7 +19,7 @@
 namespace dye {
 
 void ShopUI::Awake() {
-    Zoomable_ = GetObject().GetComponent<Zoomable>();
+    zoomable_ = GetObject().GetComponent<Zoomable>();
     if (ShopUIObject) ShopUIObject->SetActive(false);
     if (AndroidBackButtonHandler) AndroidBackButtonHandler->SetEnabled(false);
 }
@@ -74,7 +74,7 @@ eng::Routine ShopUI::OpenRoutine() {
         StateOfObjectsToHideBeforeShowingShop.emplace_back(object, object->ActiveSelf());
         object->SetActive(false);
     }
-    if (Zoomable_) co_await eng::WaitTween(Zoomable_->Zoom(ShopOpenCloseDuration));
+    if (zoomable_) co_await eng::WaitTween(zoomable_->Zoom(ShopOpenCloseDuration));
     if (ShopUIObject) ShopUIObject->SetActive(true);
 }
 
@@ -90,7 +90,7 @@ void ShopUI::CloseShop() {
 
 eng::Routine ShopUI::CloseRoutine() {
     if (ShopUIObject) ShopUIObject->SetActive(false);
-    if (Zoomable_) co_await eng::WaitTween(Zoomable_->Zoom(ZoomBeforeShop, ShopOpenCloseDuration));
+    if (zoomable_) co_await eng::WaitTween(zoomable_->Zoom(ZoomBeforeShop, ShopOpenCloseDuration));
     for (auto& [object, active] : StateOfObjectsToHideBeforeShowingShop) {
         if (object) object->SetActive(active);
     }

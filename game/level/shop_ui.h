@@ -66,7 +66,7 @@ private:
     eng::Routine OpenRoutine();
     eng::Routine CloseRoutine();
 
-    eng::Ref<Zoomable> Zoomable_;
+    eng::Ref<Zoomable> zoomable_;
     ZoomData ZoomBeforeShop;
     bool WhiteOut = false;
     // Each hidden object's own active flag from before the shop opened.
