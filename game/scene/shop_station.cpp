@@ -159,7 +159,8 @@ ShopSceneController* BuildCorner(const WorkshopContext& context, const ItemCatal
                                     }});
     }
     for (const ShopCategory& category : catalogue.GetShopCategories()) {
-        eng::Object* previous = nullptr;
+        // A level replaces every level before it, so a ladder with a gap still shows one model.
+        std::vector<eng::Ref<eng::Object>> earlier;
         for (const ShopItem* level : category.Levels) {
             const ShopUpgradeModels::Model model = models.Build(scene, *level, corner);
             if (!model.root) continue;
@@ -171,10 +172,10 @@ ShopSceneController* BuildCorner(const WorkshopContext& context, const ItemCatal
                                       ShopStation::kRevealRotation.z, ShopStation::kRevealFieldOfView);
             ShopItemSceneSettings settings;
             settings.ShopItemModel = view;
-            if (previous) settings.ModelsToHide.emplace_back(previous);
+            settings.ModelsToHide = earlier;
             controller->ShopItemSettings.emplace_back(level, std::move(settings));
             model.root->SetActive(false);
-            previous = model.root;
+            earlier.emplace_back(model.root);
         }
     }
 

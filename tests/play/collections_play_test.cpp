@@ -24,6 +24,7 @@
 #include "game/level/item_element.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
+#include "game/level/shop_scene_controller.h"
 #include "game/phases/wash_phase.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/auto_dispose_message.h"
@@ -207,6 +208,7 @@ TEST(CollectionsPlayTest, BottleTilesFollowTheSeriesAndUnlockThroughAVideo) {
             EXPECT_EQ(play.Progress("Bottles"), "2/4") << "the count follows the unlock";
             EXPECT_TRUE(LookOf(*tile).selected);
             EXPECT_FALSE(LookOf(*play.Tile("Bottles", "bottle_classic")).selected) << "one chosen at a time";
+            EXPECT_FALSE(play.scene.FindComponent<dye::ShopSceneController>()->IsRevealing()) << "only shop levels are revealed";
         }
     }
 }

@@ -209,6 +209,7 @@ TEST(ShopPlayTest, EveryBoardStateAnswersATapThroughThePointer) {
 // Levels are bought in ladder order: the highest level owned decides the next, whatever lies below.
 TEST(ShopPlayTest, TheNextLevelFollowsTheHighestOwned) {
     struct Case {
+        // Newest unlock first.
         std::vector<std::string> owned;
         const char* levelText;
         const char* next;
@@ -216,8 +217,8 @@ TEST(ShopPlayTest, TheNextLevelFollowsTheHighestOwned) {
     const Case cases[] = {
         {{}, "Level 1", "shop_lamps_1"},
         {{"shop_lamps_1"}, "Level 2", "shop_lamps_2"},
-        {{"shop_lamps_1", "shop_lamps_3"}, "Level 4", "shop_lamps_4"},
-        {{"shop_lamps_3", "shop_lamps_5"}, "Max", nullptr},
+        {{"shop_lamps_3", "shop_lamps_1"}, "Level 4", "shop_lamps_4"},
+        {{"shop_lamps_5", "shop_lamps_3"}, "Max", nullptr},
         {{"shop_shelves_2"}, "Level 1", "shop_lamps_1"},
     };
     for (const Case& c : cases) {
@@ -229,6 +230,16 @@ TEST(ShopPlayTest, TheNextLevelFollowsTheHighestOwned) {
         EXPECT_EQ(board.LevelText->GetText(), c.levelText);
         const dye::ShopItem* next = board.GetNextAvailableItem();
         EXPECT_EQ(next ? next->UniqueId : std::string(), c.next ? c.next : "");
+        // Only the highest lamp owned stands in the corner.
+        const dye::ShopSceneController& corner = *play.scene.FindComponent<dye::ShopSceneController>();
+        std::string standing;
+        for (int level = 1; level <= 5; ++level) {
+            const std::string id = "shop_lamps_" + std::to_string(level);
+            if (corner.GetSceneSettingsForItemId(id)->ShopItemModel->GetObject().ActiveSelf()) standing += id + " ";
+        }
+        // The store lists the newest unlock first, as play leaves it.
+        const std::string highest = !c.owned.empty() && c.owned.front().rfind("shop_lamps_", 0) == 0 ? c.owned.front() + " " : "";
+        EXPECT_EQ(standing, highest);
     }
 }
 
