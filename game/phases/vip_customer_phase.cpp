@@ -58,7 +58,6 @@ eng::Routine VipCustomerPhase::DoBeforeWalkOut() {
     }
     SetShown(GirlHolder, true);
     SetShown(VipUI, true);
-    if (SkipRVLoader) SkipRVLoader->Hide();
     // She arrives before the VIP backdrop, which stays up through the crafting.
     if (Background) {
         Background->Hide();

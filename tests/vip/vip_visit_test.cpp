@@ -27,6 +27,7 @@
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/level_controls.h"
 #include "game/workshop/t_shirt_controller.h"
+#include "tests/support/in_memory_sdk_facade.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,6 +67,8 @@ protected:
     TempDir data;
     TempDir assets;
     eng::Scene scene{11};
+    // Stands in for the SDK where a test needs a video that is not there or fails.
+    dye::InMemorySdkFacade offline{scene.GetTrace()};
     std::optional<dye::GameScene> game;
     std::optional<dye::AutoplayBot> bot;
     double time = 0.0;
@@ -175,6 +178,10 @@ protected:
         }
         return lines;
     }
+    int FirstVipReward() {
+        const nlohmann::json economy = nlohmann::json::parse(std::ifstream(assets / "content" / "economy.json"));
+        return economy.at("base_vip_reward").get<int>();
+    }
     std::vector<dye::TShirtController*> ShirtsOnTheTable() {
         std::vector<dye::TShirtController*> shirts;
         for (eng::Object* child : Controller().TShirtHolder->Children()) {
@@ -282,12 +289,44 @@ TEST_F(VipVisitTest, TheBackKeyInTheVipPaintPhaseOffersToSkipAndYesGoesOnToTheNe
     EXPECT_EQ(setups.back()["vip"], false);
 }
 
+TEST_F(VipVisitTest, SheWearsHerChoiceTheBackKeyIsIgnoredAndTheGiftPaysTheRewardOnce) {
+    UnlockOutfit("dress");
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    Pick(*Choice().OutfitSelector, "dress");
+    Confirm();
+    ASSERT_TRUE(Until([&] { return !Choice().TieSelector->GetButtons().empty(); }));
+    Pick(*Choice().TieSelector, "half_fold");
+    Confirm();
+    // The bot's finger crafts the shirt.
+    ASSERT_TRUE(Entered("FoldPhase"));
+    bot.emplace(scene, Controller(), 3);
+    ASSERT_TRUE(Until([&] { return Phase() == "VipRewardsPhase"; }, 60 * 90));
+    bot.reset();
+    scene.GetInput().PointerUp({270.0f, 480.0f});
+    ASSERT_TRUE(Entered("VipRewardsPhase"));
+    EXPECT_EQ(Controller().GetGirlController()->WornOutfit(), "dress");
+    EXPECT_FALSE(Controller().TShirtHolder->ActiveSelf()) << "the shirt is on her, not on the table";
+
+    scene.GetInput().BackKey();
+    Frames(30);
+    EXPECT_FALSE(dye::ConfirmationPopup::Instance(scene)->Shown) << "the back key is ignored at the gift";
+
+    const int money = Inventory().GetCurrentMoney();
+    const eng::Ref<eng::Button> claim = Named("ClaimVipRewardButton");
+    Tap(claim);
+    EXPECT_FALSE(claim->GetObject().ActiveInHierarchy()) << "the gift opens once";
+    ASSERT_TRUE(Until([&] { return !Controller().IsVip; }));
+    EXPECT_EQ(Inventory().GetCurrentMoney(), money + FirstVipReward()) << "the first VIP customer's reward";
+    EXPECT_EQ(Controller().GetCurrentGlobalLevelIndex(), 1);
+    EXPECT_TRUE(Controller().TShirtHolder->ActiveSelf()) << "the next level's shirt has its holder back";
+}
+
 TEST_F(VipVisitTest, DecliningHerSetsUpTheNextNormalLevelAndPaysNothing) {
     ASSERT_TRUE(Entered("VipCustomerPhase"));
     dye::VipCustomerPhase& arrival = Arrival();
     EXPECT_TRUE(arrival.StartVipButton->Interactable) << "a video is ready";
     EXPECT_FALSE(arrival.StartVipButtonGreyOut->IsGreyed());
-    EXPECT_NE(arrival.StartVipTextBonus->GetText().find(">150<"), std::string::npos)
+    EXPECT_NE(arrival.StartVipTextBonus->GetText().find(">" + std::to_string(FirstVipReward()) + "<"), std::string::npos)
         << "the first VIP customer of the series offers the base reward: " << arrival.StartVipTextBonus->GetText();
     const int money = Inventory().GetCurrentMoney();
     Tap(Named("SkipVipButton"));
@@ -296,7 +335,39 @@ TEST_F(VipVisitTest, DecliningHerSetsUpTheNextNormalLevelAndPaysNothing) {
     EXPECT_EQ(Controller().GetCurrentGlobalLevelIndex(), 1);
     EXPECT_EQ(Inventory().ReadLastCompletedLevelLevelIndex(), 0);
     EXPECT_EQ(Inventory().GetCurrentMoney(), money);
-    for (const auto& ad : Trace("ad")) EXPECT_NE(ad.value("placement", ""), "Vip") << "declining shows no video";
+    for (const auto& ad : Trace("ad")) {
+        EXPECT_NE(ad.value("placement", ""), "Vip") << "declining shows no video";
+    }
+}
+
+TEST_F(VipVisitTest, WithoutAVideoTheStartIsGreyedAndAVideoThatFailsLeavesHerAsTheSkipWould) {
+    // No video by the time she has walked in: only the skip control leads on.
+    Controller().Sdk = &offline;
+    ASSERT_TRUE(Entered("VipCustomerPhase"));
+    EXPECT_FALSE(Arrival().StartVipButton->Interactable);
+    EXPECT_TRUE(Arrival().StartVipButtonGreyOut->IsGreyed());
+    const glm::vec2 start = Arrival().StartVipButton->GetObject().GetComponent<eng::RectTransform>()->ScreenRect().Center();
+    scene.GetInput().PointerDown(start);
+    Frames(2);
+    scene.GetInput().PointerUp(start);
+    Frames(30);
+    EXPECT_TRUE(Controller().IsVip) << "a greyed start does nothing";
+    Tap(Named("SkipVipButton"));
+    EXPECT_FALSE(Controller().IsVip);
+    EXPECT_EQ(Controller().GetCurrentGlobalLevelIndex(), 1);
+
+    // A video that is offered but not shown through.
+    offline.SetRewardAdReady(true);
+    Controller().LoadLevel(Controller().LevelSeries->GetLevels()[0]);
+    Controller().LoadNextLevel(true);
+    ASSERT_TRUE(Controller().IsVip);
+    ASSERT_TRUE(Entered("VipCustomerPhase"));
+    EXPECT_TRUE(Arrival().StartVipButton->Interactable);
+    EXPECT_FALSE(Arrival().StartVipButtonGreyOut->IsGreyed());
+    Tap(Arrival().StartVipButton);
+    EXPECT_FALSE(Controller().IsVip);
+    EXPECT_EQ(Controller().GetCurrentGlobalLevelIndex(), 1);
+    EXPECT_EQ(Inventory().ReadLastCompletedLevelLevelIndex(), 0);
 }
 
 TEST(VipBonusTextTest, TheColourBecomesSixUpperCaseHexDigitsAndTheAmountPlainDigits) {
