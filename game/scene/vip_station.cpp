@@ -81,6 +81,8 @@ constexpr glm::vec2 kRewardSize{360.0f, 120.0f};
 // Over the gift, where the coins come out.
 constexpr glm::vec2 kRewardPlace{300.0f, 820.0f};
 
+float Smooth01(float x) { return x * x * (3.0f - 2.0f * x); }
+
 void AnchorTop(eng::RectTransform& rect, float fromTop) {
     rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
     rect.AnchoredPosition = {0.0f, -fromTop};
@@ -168,24 +170,26 @@ std::shared_ptr<const eng::AnimatorController> WobbleAnimation() {
     return controller;
 }
 
-// The merge: both cards spin in to the middle and shrink away into a burst of light.
+// The merge: both cards slide together and shrink away, their icons spinning, into a burst of
+// light where the shirt will lie.
 void PoseMerge(eng::Animator& animator, float t) {
     const float pull = t * t;
+    const float shrink = 1.0f - 0.9f * Smooth01(std::clamp((t - 0.3f) / 0.6f, 0.0f, 1.0f));
+    animator.GetObject().GetTransform().SetLocalScale(glm::vec3(shrink, shrink, 1.0f));
     for (const auto& [path, side] : {std::pair{"OutfitCard", -1.0f}, std::pair{"TieCard", 1.0f}}) {
         auto* card = animator.Bound<eng::RectTransform>(path);
         if (!card) continue;
         card->AnchoredPosition = {side * kCardApart * (1.0f - pull), 0.0f};
         if (eng::Object* icon = card->GetObject().FindChild("Icon")) {
-            const float shrink = 1.0f - 0.9f * pull;
-            icon->GetTransform().SetLocalScale(glm::vec3(shrink, shrink, 1.0f));
-            icon->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 540.0f * pull});
+            icon->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side * 360.0f * pull});
         }
     }
     if (auto* plus = animator.Bound<eng::Text>("OutfitCard/Plus")) plus->Color.a = 1.0f - std::min(1.0f, t * 3.0f);
     if (auto* burst = animator.Bound<eng::UiImage>("Burst")) {
-        const float glow = std::clamp((t - 0.55f) / 0.45f, 0.0f, 1.0f);
+        const float glow = std::clamp((t - 0.5f) / 0.5f, 0.0f, 1.0f);
         burst->Color.a = std::sin(glow * glm::pi<float>());
-        const float size = 0.3f + 1.6f * glow;
+        // Against the panel's shrinking, so the burst itself grows.
+        const float size = (0.3f + 1.8f * glow) / shrink;
         burst->GetObject().GetTransform().SetLocalScale(glm::vec3(size, size, 1.0f));
     }
 }

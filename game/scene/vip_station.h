@@ -36,10 +36,10 @@ public:
     static constexpr float kSelectorPadding = 26.0f;
     static constexpr float kMorphSeconds = 0.8f;
     // The gift stands on a pedestal in front of her, to her left as the player sees her.
-    static constexpr glm::vec3 kGiftBoxPlace{0.62f, 0.0f, 0.15f};
-    static constexpr float kPedestalHeight = 0.45f;
-    static constexpr float kPedestalRadius = 0.24f;
-    static constexpr float kGiftBoxScale = 0.34f;
+    static constexpr glm::vec3 kGiftBoxPlace{0.6f, 0.0f, 0.25f};
+    static constexpr float kPedestalHeight = 0.35f;
+    static constexpr float kPedestalRadius = 0.17f;
+    static constexpr float kGiftBoxScale = 0.3f;
 
     struct Parts {
         VipCustomerPhase* customer = nullptr;

@@ -167,12 +167,12 @@ int MoneyEarnedBetween(const std::vector<nlohmann::json>& trace, int from, int t
     return after - before;
 }
 
-// The level, its VIP variant and the next level: about 2,300 frames of crafting, then 2,700 for
+// The level, its VIP variant and the next level: about 2,000 frames of crafting, then 2,400 for
 // the VIP customer walking in, her video, the choice, the crafting and the gift.
 TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVipReward) {
     const TempDir dir;
     // Seed 5 serves her; the bot watches her video through.
-    const auto run = RunGame(VipArguments(dir, 5600, "ready", "5"), dir);
+    const auto run = RunGame(VipArguments(dir, 4800, "ready", "5"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
