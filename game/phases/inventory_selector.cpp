@@ -69,6 +69,9 @@ eng::Routine InventorySelector<T>::SetItems(std::vector<const T*> items) {
         });
         ButtonsForAvailableItems[i] = button;
     }
+    // The layout sizes the content during the next frame; a wider strip then starts at its left end.
+    co_await eng::NextFrame();
+    if (ScrollArea) ScrollArea->SetHorizontalNormalizedPosition(0.0f);
     if (!SelectorRect) co_return;
     auto slide = SlideY(HolderInitialYPosition, AppearDuration);
     slide->SetEase(AppearEase);

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grey_out.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/inventory/tie_dye_inventory.h"
@@ -226,6 +227,31 @@ TEST_F(VipVisitTest, TheStripsListOnlyUnlockedItemsNewestFirstAndTheChosenPairIs
     EXPECT_EQ(shirts[0]->OutfitInventoryItem, "dress");
     EXPECT_EQ(shirts[0]->TieInventoryItem, "spiral");
     EXPECT_FALSE(choice.ChoosenOutfitHolder->ActiveSelf());
+}
+
+TEST_F(VipVisitTest, AStripWiderThanTheScreenScrollsToCentreTheChosenItemAndTappingItAgainChoosesAgain) {
+    UnlockOutfit("long_sleeve");
+    UnlockOutfit("dress");
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    const dye::OutfitSelector& strip = *Choice().OutfitSelector;
+    ASSERT_EQ(strip.GetButtons().size(), 5U);
+    const eng::Ref<eng::ScrollRect> scroll(strip.GetObject().GetComponent<eng::ScrollRect>());
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0.0f);
+    int raised = 0;
+    const auto listener = Choice().OutfitSelector->OnItemSelected.AddListener([&](const dye::OutfitInventoryItem*) { ++raised; });
+
+    // Right of the middle by more than the strip can scroll: as far right as it goes.
+    Pick(strip, "tank_top");
+    Frames(40);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1.0f, 1e-3f);
+    // Left of half the visible width: back to the left end.
+    Pick(strip, "dress");
+    Frames(40);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.0f, 1e-3f);
+    Pick(strip, "dress");
+    EXPECT_EQ(raised, 3) << "tapping the chosen item again chooses it again";
+    EXPECT_EQ(Choice().GetOutfit()->UniqueId, "dress");
+    Choice().OutfitSelector->OnItemSelected.RemoveListener(listener);
 }
 
 TEST_F(VipVisitTest, AMissingModelLogsTheErrorKeepsThePreviousShirtAndTheBackKeyStillSkips) {
