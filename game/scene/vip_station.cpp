@@ -79,7 +79,7 @@ constexpr glm::vec2 kClaimSize{560.0f, UiTheme::kButtonHeight};
 constexpr float kClaimBottom = 250.0f;
 constexpr glm::vec2 kRewardSize{360.0f, 120.0f};
 // Over the gift, where the coins come out.
-constexpr glm::vec2 kRewardPlace{300.0f, 820.0f};
+constexpr glm::vec2 kRewardPlace{300.0f, 930.0f};
 
 float Smooth01(float x) { return x * x * (3.0f - 2.0f * x); }
 
