@@ -354,6 +354,15 @@ TEST_F(VipVisitTest, DecliningHerSetsUpTheNextNormalLevelAndPaysNothing) {
     EXPECT_FALSE(arrival.StartVipButtonGreyOut->IsGreyed());
     EXPECT_NE(arrival.StartVipTextBonus->GetText().find(">" + std::to_string(FirstVipReward()) + "<"), std::string::npos)
         << "the first VIP customer of the series offers the base reward: " << arrival.StartVipTextBonus->GetText();
+    // Her screen is the start of a level: the back key offers to quit the game.
+    scene.GetInput().BackKey();
+    Frames(30);
+    dye::ConfirmationPopup& popup = *dye::ConfirmationPopup::Instance(scene);
+    ASSERT_TRUE(popup.Shown);
+    EXPECT_EQ(popup.MessageText->GetText(), dye::LevelController::kQuitGameMessage);
+    Tap(popup.NegativeButton);
+    EXPECT_EQ(Phase(), "VipCustomerPhase");
+
     const int money = Inventory().GetCurrentMoney();
     Tap(Named("SkipVipButton"));
 
