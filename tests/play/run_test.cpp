@@ -172,7 +172,7 @@ int MoneyEarnedBetween(const std::vector<nlohmann::json>& trace, int from, int t
 TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVipReward) {
     const TempDir dir;
     // Seed 5 serves her; the bot watches her video through.
-    const auto run = RunGame(VipArguments(dir, 4800, "ready", "5"), dir);
+    const auto run = RunGame(VipArguments(dir, 5200, "ready", "5"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
@@ -203,7 +203,7 @@ TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVip
 TEST(RunTest, AutoplayDecliningTheVipCustomerGoesOnToTheNextNormalLevelAndEarnsNothing) {
     const TempDir dir;
     // Seed 3 declines her.
-    const auto run = RunGame(VipArguments(dir, 3600, "ready", "3"), dir);
+    const auto run = RunGame(VipArguments(dir, 3000, "ready", "3"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
