@@ -62,6 +62,7 @@ private:
     eng::Ref<LevelController> controller_;
     eng::Ref<eng::LocalPublisherSdk> sdk_;
     eng::Random random_;
+    eng::Random vipRandom_;
     GestureQueue gestures_;
     ShopVisitor shopVisitor_{scene_, random_, gestures_};
     const LevelPhase* plannedFor_ = nullptr;
