@@ -82,7 +82,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (const int size : {256, 512}) {
         for (const int iterations : {20, 50}) benchmark->Args({size, iterations});
     }
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK_CAPTURE(FluidStep, literal, FluidSimulation::PipelineKind::Literal)->Apply(Sizes);

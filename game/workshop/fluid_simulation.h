@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/render_texture.h"
@@ -181,6 +182,8 @@ private:
     void SetSplat(const ColorSplat& splat, float random);
 
     void Draw(eng::Material& material, TextureType target);
+    // Only the target's texels within area (texture coordinates).
+    void Draw(eng::Material& material, TextureType target, const eng::Rect& area);
     void Copy(TextureType from, TextureType to);
     void ClearTexture(TextureType target, glm::vec4 color);
     // Fast pipeline: the buffer just drawn becomes the main texture.
