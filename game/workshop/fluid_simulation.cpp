@@ -41,9 +41,11 @@ void FluidSimulation::LoadShaders(const std::filesystem::path& shaderDirectory) 
 
 void FluidSimulation::Awake() {
     assert(TextureSize > 0 && "FluidSimulation: TextureSize must be positive");
+    assert(FlowTextureSize >= 0 && "FluidSimulation: FlowTextureSize must not be negative");
     textureSize_ = TextureSize;
+    flowSize_ = FlowTextureSize > 0 ? FlowTextureSize : TextureSize;
     pipeline_ = Pipeline;
-    Epsilon = 1.0f / static_cast<float>(textureSize_);
+    Epsilon = 1.0f / static_cast<float>(flowSize_);
     if (!Graphics) {
         logicOnly_ = true;
         return;
@@ -122,8 +124,9 @@ void FluidSimulation::CreateTextures() {
     const bool fast = pipeline_ == PipelineKind::Fast;
     for (int type = 0; type < TEXTURE_COUNT; ++type) {
         const bool scalar = type == DIVERGENCE || type == PRESSURE || type == PRESSURE_BUFFER;
+        const int size = type == COLOR || type == COLOR_BUFFER ? textureSize_ : flowSize_;
         auto texture = std::make_shared<eng::RenderTexture>(
-            textureSize_, textureSize_,
+            size, size,
             fast && scalar ? eng::RenderTextureFormat::R16F : eng::RenderTextureFormat::Rgba16F);
         // Scalars are only ever read at texel centres, where bilinear filtering returns the
         // texel itself: point sampling gives the same values for much less work on the CPU

@@ -87,7 +87,8 @@ public:
     static constexpr const char* kClearShaderFile = "fluid_clear.frag";
 
     // Editor fields. The shaders, Graphics and NoiseTexture must be set before the component
-    // is created (all may stay empty for a logic-only run, which Graphics left null selects); TextureSize and Pipeline are read then and never again. The longevities,
+    // is created (all may stay empty for a logic-only run, which Graphics left null selects);
+    // TextureSize, FlowTextureSize and Pipeline are read then and never again. The longevities,
     // Density, Alpha, Beta and Rdx reach the passes at creation and at every Reset.
     std::shared_ptr<eng::Shader> AdvectShader;
     std::shared_ptr<eng::Shader> DivergenceShader;
@@ -97,6 +98,10 @@ public:
     std::shared_ptr<eng::Shader> AddVelocityShader;
     std::shared_ptr<eng::Shader> ClearShader;
     int TextureSize = kDefaultTextureSize;
+    // The side of the velocity, divergence and pressure grids; 0 makes them TextureSize. A
+    // coarser flow under the dye costs a quarter of the solve per halving: the flow is smooth
+    // at that scale, and the dye still moves and keeps its detail at its own size.
+    int FlowTextureSize = 0;
     float TimeScale = 1.0f;
     float VelocityLongevity = 1.0f;
     float ColorLongevity = 1.0f;
@@ -144,7 +149,7 @@ public:
     void AddColor(const ColorSplat& splat) { Splats.push_back(splat); }
 
     // Clears every texture (colour to white, the rest to black) and applies the settings
-    // changed since creation, except TextureSize and Pipeline. Nothing before creation.
+    // changed since creation, except the sizes and Pipeline. Nothing before creation.
     void Reset();
 
     // What the last step issued to the GPU: full-screen draws, texture copies, and clears
@@ -205,6 +210,7 @@ private:
     std::vector<ColorSplat> Splats;
 
     int textureSize_ = 0;
+    int flowSize_ = 0;
     PipelineKind pipeline_ = PipelineKind::Fast;
     bool logicOnly_ = false;
     // Velocity and pressure are exactly zero from a reset, or from the flow's rest, until the
