@@ -93,6 +93,8 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     renderer->SetRestMesh(assets.cloth);
     renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold, assets.foldingCoordinates));
     renderer->SetSharedMaterial(assets.shirtMaterial);
+    // The folded layers stack up towards the cameras above the table.
+    renderer->DrawOrderAxis = {0.0f, 1.0f, 0.0f};
     auto* collider = cloth->AddComponent<eng::MeshCollider>();
     auto* fold = cloth->AddComponent<Fold>();
     fold->Animator = animator;
