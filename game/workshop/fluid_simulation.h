@@ -30,8 +30,9 @@ namespace dye {
 // Two pipelines give the same COLOR. The literal one draws every pass into a buffer and
 // copies it back into the main texture. The fast one swaps internal textures instead of
 // copying, keeps pressure and divergence in point-sampled single-channel targets, blends
-// splats and impulses straight onto their field, and skips passes that cannot change
-// anything; it copies into COLOR at most once a frame. It also rests: once the flow left could
+// splats and impulses straight onto their field over only the texels they reach, and skips
+// passes that cannot change anything; it copies into COLOR at most once a frame. Either may
+// solve the flow on a coarser grid than the dye (FlowTextureSize). It also rests: once the flow left could
 // move the dye by less than RestTexels in all the frames to come, it zeroes the flow and issues
 // nothing until the next impulse (a splat alone then costs one pass). The literal pipeline,
 // the reference, never rests.
