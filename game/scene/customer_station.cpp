@@ -27,6 +27,7 @@
 #include "game/phases/customer_phase.h"
 #include "game/models/item_icons.h"
 #include "game/phases/gameplay_background.h"
+#include "game/scene/day_station.h"
 #include "game/scene/game_hud.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
@@ -172,9 +173,12 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     UiBuilder::AddImage(banner->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     eng::RectTransform* title = UiBuilder::MakeStretched(scene, "LevelText", &banner->GetObject());
     phase->LevelText = UiBuilder::AddText(title->GetObject(), theme, "Day 1", UiTheme::kTitleSize, UiTheme::kInk);
-    // Kept for the day's progress marks and the progression bar, which take these places.
-    AnchorTop(*UiBuilder::MakeRect(scene, "DayProgressBarSlot", &screen->GetObject(), kSlotSize), kDayProgressTop);
-    AnchorTop(*UiBuilder::MakeRect(scene, "ProgressionBarSlot", &screen->GetObject(), kSlotSize), kProgressionTop);
+    eng::RectTransform* marks = UiBuilder::MakeRect(scene, "DayProgressBarSlot", &screen->GetObject(), kSlotSize);
+    AnchorTop(*marks, kDayProgressTop);
+    phase->DayProgressBar = DayStation::BuildDayMarks(context, marks->GetObject());
+    eng::RectTransform* progression = UiBuilder::MakeRect(scene, "ProgressionBarSlot", &screen->GetObject(), kSlotSize);
+    AnchorTop(*progression, kProgressionTop);
+    phase->ProgressionController = DayStation::BuildProgressionBar(context, progression->GetObject());
 
     eng::RectTransform* prompt = UiBuilder::MakeRect(scene, "TapToStart", &screen->GetObject(), kPromptSize);
     AnchorBottom(*prompt, kPromptBottom);

@@ -35,6 +35,8 @@
 #include "game/level/level_select_template.h"
 #include "game/level/level_series_loader.h"
 #include "game/phases/customer_phase.h"
+#include "game/phases/day_end_phase.h"
+#include "game/phases/day_start_phase.h"
 #include "game/phases/fold_phase.h"
 #include "game/phases/paint_phase.h"
 #include "game/phases/placeholder_phase.h"
@@ -44,6 +46,7 @@
 #include "game/phases/work_mat.h"
 #include "game/scene/band_station.h"
 #include "game/scene/customer_station.h"
+#include "game/scene/day_station.h"
 #include "game/scene/fold_station.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
@@ -97,13 +100,9 @@ struct PhaseSetup {
 };
 
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
-const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
-    {"DayStartPhase", "A new day!", false, true, true},
-};
 const std::vector<PhaseSetup> kPhasesAfterCrafting = {
     {"SelfiePhase", "Selfie time!", false, true, true},
     {"EndPhase", "Level complete", false, true, true},
-    {"DayEndPhase", "Day complete", false, true, true},
 };
 const std::vector<PhaseSetup> kVipOnlyPhases = {
     {"VipCustomerPhase", "A VIP customer!", false, true, true},
@@ -249,10 +248,10 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     controller.FluidPaintTool = paintTool;
 
     // The phases are built in the order they are played, so their objects list in that order.
-    std::vector<PlaceholderPhase*> before;
-    for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const DayStation::Start dayStart = DayStation::BuildStart(workshop);
     const CustomerStation::Parts customer =
         CustomerStation::Build(workshop, *girlHolder, eng::Shader::Load(shaderDir_ / "unlit.glsl"));
+    DayStation::Link(*dayStart.phase, *customer.phase, customer.background, *girlHolder);
     FoldPhase* fold = FoldStation::Build(workshop);
     TieRubberBandsPhase* bands = BandStation::Build(workshop, *shirtHolder);
     PaintPhase* paint = PaintStation::Build(workshop, paintTool).phase;
@@ -265,19 +264,19 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     workMat->WashPhase = wash;
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    DayEndPhase* dayEnd = DayStation::BuildEnd(workshop);
     std::vector<PlaceholderPhase*> vipOnly;
     for (const PhaseSetup& setup : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, setup, *theme_));
 
-    controller.Phases.assign(before.begin(), before.end());
-    controller.Phases.push_back(customer.phase);
+    controller.Phases = {dayStart.phase, customer.phase};
     controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
     controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
+    controller.Phases.push_back(dayEnd);
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1]};
     controller.VipPhases.insert(controller.VipPhases.end(), crafting.begin(), crafting.end());
     controller.VipPhases.push_back(vipOnly[2]);
-    // Until the day start and customer phases exist, their stand-ins bring on the models the
-    // crafting needs.
+    // Until the VIP phases exist, their stand-ins bring on the models the crafting needs.
     const eng::Ref<LevelController> self(controller_);
     const auto loadShirt = [self] {
         if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
@@ -286,11 +285,6 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     const auto loadCustomer = [self] {
         if (self) self->LoadNewGirlModel();
     };
-    before[0]->OnStandInEnter.AddListener([self, loadShirt] {
-        // As the real phase, which is entered only at the start of a day, removes the customers.
-        if (self && self->GetCurrentLevelInDayIndex() == 0) self->ClearAllGirlModels(nullptr);
-        loadShirt();
-    });
     // The selfie's stand-in dresses her in the finished shirt and may ask for a rating.
     after[0]->OnStandInEnter.AddListener([self] {
         if (!self) return;
@@ -309,7 +303,7 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     menu->LevelController = controller_;
     menu->DevMenu->SetActive(false);
 
-    BuildSettings(scene, root, *before[0]);
+    BuildSettings(scene, root, *dayStart.screen);
 
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
     backKey->Priority = 0;
@@ -336,13 +330,9 @@ void GameScene::BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOp
     });
 }
 
-void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart) {
+void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, eng::Object& dayScreen) {
     auto* settings = scene.Instantiate(SettingsTemplate::Make(theme_, sdk_->TermsOfUseLink, sdk_->PrivacyPolicyLink), root);
-    eng::Object* screen = nullptr;
-    for (eng::Object* child : dayStart.GetObject().Children()) {
-        if (child->Name() == "Screen") screen = child;
-    }
-    auto* open = scene.Instantiate(SettingsTemplate::MakeOpenButton(theme_), screen);
+    auto* open = scene.Instantiate(SettingsTemplate::MakeOpenButton(theme_), &dayScreen);
     auto* rect = open->GetObject().GetComponent<eng::RectTransform>();
     rect->AnchorMin = rect->AnchorMax = {1.0f, 1.0f};
     rect->AnchoredPosition = kSettingsButtonFromTopRight;

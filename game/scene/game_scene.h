@@ -36,7 +36,6 @@ namespace dye {
 
 class LevelController;
 class MavroManager;
-class PlaceholderPhase;
 class TieDyeInventory;
 class UiTheme;
 
@@ -83,8 +82,8 @@ private:
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
     // The local publisher SDK and its façade, outside every canvas.
     void BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOptions& options);
-    // The settings screen, opened from a button on the day's screen.
-    void BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart);
+    // The settings screen, opened from a button on the day start screen.
+    void BuildSettings(eng::Scene& scene, eng::Object* root, eng::Object& dayScreen);
     TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
     void AddRenderPasses(eng::Scene& scene);
 
