@@ -30,6 +30,7 @@ eng::Routine DayProgressBar::Refresh(int currentLevelInDayIndex, int currentDayI
     const int marks = std::max(static_cast<int>(DayProgress.size()), levelCount);
     const bool popAllowed = FirstSetupCompleted && PreviousDaysCompleted < currentLevelInDayIndex;
     const int popAt = PreviousDaysCompleted;
+    bool starred = false;
     for (int i = 0; i < marks; ++i) {
         if (i >= static_cast<int>(DayProgress.size())) {
             eng::UiImage* made = DaysHolder && DayTemplate ? GetScene().Instantiate(DayTemplate, DaysHolder.Get()) : nullptr;
@@ -62,9 +63,12 @@ eng::Routine DayProgressBar::Refresh(int currentLevelInDayIndex, int currentDayI
                 co_await std::move(pop);
             }
         } else {
-            mark->Sprite = EarnsBox(currentDayIndex, i) ? EmptyWithStarDay : EmptyDay;
+            const bool star = EarnsBox(currentDayIndex, i);
+            starred = starred || star;
+            mark->Sprite = star ? EmptyWithStarDay : EmptyDay;
         }
     }
+    if (StarLegend) StarLegend->SetActive(starred);
     PreviousDaysCompleted = currentLevelInDayIndex;
     FirstSetupCompleted = true;
 }

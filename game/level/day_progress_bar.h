@@ -40,6 +40,8 @@ public:
     eng::Template<eng::UiImage> DayTemplate;
     eng::Ref<dye::SoundPlay> DayFillSound;
     eng::Ref<dye::HapticPlay> DayFillHaptic;
+    // Explains the star; shown while a star mark is. May be missing.
+    eng::Ref<eng::Object> StarLegend;
     // Where the day's levels and their boxes are looked up; both outlive the scene.
     dye::LevelSeries* LevelSeries = nullptr;
     const dye::EconomySettings* Economy = nullptr;

@@ -6,6 +6,7 @@
 #include "game/level/economy.h"
 #include "game/level/i_level_host.h"
 #include "game/level/level_day.h"
+#include "game/level/level_series.h"
 #include "game/services/i_sdk_facade.h"
 #include "game/services/mavro_locations.h"
 #include "game/ui/tween_helpers.h"
@@ -25,6 +26,11 @@ eng::Routine DayEndPhase::OnEnter() {
     if (MoneyText) MoneyText->SetText(TweenHelpers::FormatCount("{0}", MoneyToAward));
     if (DayCompleteText && LevelController) {
         DayCompleteText->SetText(TweenHelpers::FormatCount(kDayCompleteFormat, LevelController->GetDisplayableCurrentDay()));
+    }
+    if (SubtitleText && LevelController) {
+        LevelSeries* series = LevelController->GetLevelSeries();
+        const bool last = series && LevelController->GetCurrentGlobalLevelIndex() == static_cast<int>(series->GetLevels().size()) - 1;
+        SubtitleText->SetText(last ? LastDaySubtitle : TipsSubtitle);
     }
     ISdkFacade* sdk = LevelController ? LevelController->GetSdk() : nullptr;
     const bool videoReady = sdk && sdk->IsRewardAdReady();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -26,6 +27,10 @@ public:
     eng::Ref<RewardScreenAnimation> RewardTips;
     eng::Ref<eng::Text> MoneyText;
     eng::Ref<eng::Text> DayCompleteText;
+    // Under the title: the usual line, or on the series' last level the news that play starts afresh.
+    eng::Ref<eng::Text> SubtitleText;
+    std::string TipsSubtitle;
+    std::string LastDaySubtitle;
     eng::Ref<eng::Button> WatchRVButton;
     eng::Ref<eng::GreyOut> WatchRVButtonGreyOut;
     eng::Ref<SpriteFlyier> MoneySpriteFlyer;

@@ -31,12 +31,13 @@ void DayStartPhase::LoadLevelLook() {
 }
 
 void DayStartPhase::OnSkip() {
+    // The series begins again: the last day's customer leaves with it.
+    if (LevelController && LevelController->GetCurrentGlobalLevelIndex() == 0) LevelController->ClearAllGirlModels(nullptr);
     LoadLevelLook();
     FirstTimeCompleted = true;
 }
 
 eng::Routine DayStartPhase::OnEnter() {
-    dayStarted_ = false;
     SetShown(MoneyUI, true);
     SetShown(ShopCollectionUI, true);
     SetShown(DayStartUI, true);
@@ -64,8 +65,7 @@ eng::Routine DayStartPhase::OnExit() {
 }
 
 void DayStartPhase::StartDay() {
-    if (dayStarted_ || !LevelController || LevelController->GetCurrentPhase() != this) return;
-    dayStarted_ = true;
+    if (!LevelController || LevelController->GetCurrentPhase() != this) return;
     LevelController->TriggerNextPhase(false, true);
 }
 

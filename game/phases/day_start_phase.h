@@ -14,7 +14,8 @@ namespace dye {
 
 // Opens a day: the "Day {0}" screen with the day's progress marks and a start button. Entered only
 // for the first level of a day that has day screens, never at global level 0; entered or skipped,
-// it loads the level's shirt model and picks the backdrop. The back key offers to quit the game.
+// it loads the level's shirt model and picks the backdrop, and at level 0 (the series starting
+// again) it clears the stage. The back key offers to quit the game.
 class DayStartPhase : public LevelPhase {
 public:
     static constexpr const char* kDayTitleFormat = "Day {0}";
@@ -55,8 +56,6 @@ private:
 
     // Set the first time this phase is skipped in the run; never cleared.
     bool FirstTimeCompleted = false;
-    // Once per entry, however often the button is pressed.
-    bool dayStarted_ = false;
 };
 
 }  // namespace dye

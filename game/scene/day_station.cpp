@@ -52,12 +52,14 @@
 namespace dye {
 namespace {
 
-constexpr float kMarkSize = 64.0f;
-constexpr float kMarkSpacing = 20.0f;
-constexpr glm::vec2 kMarksRowSize{760.0f, 90.0f};
+constexpr float kMarkSpacingShare = 0.3f;
+constexpr float kStartMarkSize = 92.0f;
+constexpr glm::vec2 kStartMarksSize{700.0f, 110.0f};
 
-constexpr glm::vec2 kStartCardSize{860.0f, 660.0f};
-constexpr float kStartCardTop = 640.0f;
+// The workshop shows faintly through the morning light behind the day's card.
+constexpr glm::vec4 kMorningLight{0.99f, 0.93f, 0.84f, 0.88f};
+constexpr glm::vec2 kStartCardSize{720.0f, 700.0f};
+constexpr float kStartCardAboveMiddle = 120.0f;
 constexpr glm::vec2 kStartButtonSize{560.0f, UiTheme::kButtonHeight};
 constexpr float kStartButtonBottom = 250.0f;
 
@@ -65,18 +67,16 @@ constexpr glm::vec2 kEndPanelSize{900.0f, 1200.0f};
 constexpr glm::vec2 kJarSize{250.0f, 290.0f};
 constexpr glm::vec2 kTipButtonSize{620.0f, UiTheme::kButtonHeight};
 constexpr glm::vec2 kSkipSize{420.0f, 100.0f};
+// The coin beside the amount; the text starts a gap to its right.
+constexpr glm::vec2 kTipCoinPlace{-90.0f, -60.0f};
 
-constexpr glm::vec2 kBarSize{560.0f, 54.0f};
-constexpr float kBadgeSize = 116.0f;
-constexpr float kItemIconSize = 84.0f;
+constexpr float kBarHeight = 44.0f;
+constexpr float kBarGap = 14.0f;
+constexpr float kBadgeSize = 110.0f;
+constexpr float kItemIconSize = 80.0f;
 constexpr glm::vec4 kItemAhead{0.42f, 0.38f, 0.36f, 0.85f};
 constexpr glm::vec4 kItemReached{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
-
-void AnchorTop(eng::RectTransform& rect, float fromTop) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {0.0f, -fromTop};
-}
 
 void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
     rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
@@ -129,8 +129,8 @@ float Star(glm::vec2 p, float r, float rf) {
 // A round day mark: a rimmed disc, with a tick when done or a star when it earns a tool box.
 enum class MarkKind { Empty, Full, Star };
 
-std::shared_ptr<eng::Sprite> PaintMark(MarkKind kind) {
-    const float side = kMarkSize;
+std::shared_ptr<eng::Sprite> PaintMark(MarkKind kind, float side) {
+    const float k = side / 64.0f;
     const float radius = side * 0.5f - 1.0f;
     const glm::vec3 rim = kind == MarkKind::Full ? glm::vec3(UiTheme::kGreenDeep) : glm::vec3(0.8f, 0.68f, 0.56f);
     const glm::vec3 face = kind == MarkKind::Full ? glm::vec3(UiTheme::kGreen) : glm::vec3(UiTheme::kPaper);
@@ -138,12 +138,14 @@ std::shared_ptr<eng::Sprite> PaintMark(MarkKind kind) {
         const glm::vec2 c = p - glm::vec2(side * 0.5f);
         const float r = glm::length(c);
         glm::vec4 colour(rim, SignedDistance::Cover(r - radius));
-        colour = Over(colour, face, SignedDistance::Cover(r - (radius - 5.0f)));
+        colour = Over(colour, face, SignedDistance::Cover(r - (radius - 5.0f * k)));
         if (kind == MarkKind::Full) {
-            const float tick = std::min(Segment(c, {-13.0f, 1.0f}, {-4.0f, -9.0f}), Segment(c, {-4.0f, -9.0f}, {14.0f, 11.0f}));
-            colour = Over(colour, glm::vec3(1.0f), SignedDistance::Cover(tick - 4.5f));
+            const float tick = std::min(Segment(c, glm::vec2(-13.0f, 1.0f) * k, glm::vec2(-4.0f, -9.0f) * k),
+                                        Segment(c, glm::vec2(-4.0f, -9.0f) * k, glm::vec2(14.0f, 11.0f) * k));
+            colour = Over(colour, glm::vec3(1.0f), SignedDistance::Cover(tick - 4.5f * k));
         } else if (kind == MarkKind::Star) {
-            colour = Over(colour, glm::vec3(UiTheme::kOrange), SignedDistance::Cover(Star(c + glm::vec2(0.0f, 1.5f), 18.0f, 0.5f)));
+            const float star = Star(c + glm::vec2(0.0f, 1.5f * k), 18.0f * k, 0.5f);
+            colour = Over(colour, glm::vec3(UiTheme::kOrange), SignedDistance::Cover(star));
         }
         return colour;
     });
@@ -203,19 +205,20 @@ eng::Object* FindChild(eng::Object& parent, const std::string& name) {
 
 }  // namespace
 
-DayProgressBar* DayStation::BuildDayMarks(const WorkshopContext& context, eng::Object& parent) {
+DayProgressBar* DayStation::BuildDayMarks(const WorkshopContext& context, eng::Object& parent, float markSize) {
     eng::Scene& scene = context.scene;
-    eng::RectTransform* row = UiBuilder::MakeRect(scene, "DayProgressBar", &parent, kMarksRowSize);
+    const glm::vec2 size = parent.GetComponent<eng::RectTransform>()->SizeDelta;
+    eng::RectTransform* row = UiBuilder::MakeRect(scene, "DayProgressBar", &parent, size);
     auto* layout = row->GetObject().AddComponent<eng::HorizontalLayoutGroup>();
-    layout->Spacing = kMarkSpacing;
+    layout->Spacing = markSize * kMarkSpacingShare;
     layout->ChildAlignment = eng::Alignment::MiddleCenter;
     auto* bar = row->GetObject().AddComponent<DayProgressBar>();
     bar->DaysHolder = &row->GetObject();
-    bar->EmptyDay = PaintMark(MarkKind::Empty);
-    bar->FullDay = PaintMark(MarkKind::Full);
-    bar->EmptyWithStarDay = PaintMark(MarkKind::Star);
-    bar->DayTemplate = [empty = bar->EmptyDay](eng::Scene& s) {
-        eng::RectTransform* rect = UiBuilder::MakeRect(s, "Day", nullptr, glm::vec2(kMarkSize));
+    bar->EmptyDay = PaintMark(MarkKind::Empty, markSize);
+    bar->FullDay = PaintMark(MarkKind::Full, markSize);
+    bar->EmptyWithStarDay = PaintMark(MarkKind::Star, markSize);
+    bar->DayTemplate = [empty = bar->EmptyDay, markSize](eng::Scene& s) {
+        eng::RectTransform* rect = UiBuilder::MakeRect(s, "Day", nullptr, glm::vec2(markSize));
         eng::UiImage* image = UiBuilder::AddImage(rect->GetObject(), empty, glm::vec4(1.0f), eng::ImageType::Simple);
         image->RaycastTarget = false;
         return image;
@@ -231,23 +234,25 @@ DayProgressBar* DayStation::BuildDayMarks(const WorkshopContext& context, eng::O
     return bar;
 }
 
-ProgressionController* DayStation::BuildProgressionBar(const WorkshopContext& context, eng::Object& parent) {
+ProgressionController* DayStation::BuildProgressionBar(const WorkshopContext& context, eng::Object& parent,
+                                                       float barWidth) {
     eng::Scene& scene = context.scene;
-    const float width = kBarSize.x + kBadgeSize;
+    const glm::vec2 kBarSize{barWidth, kBarHeight};
+    const float width = kBarSize.x + kBarGap + kBadgeSize;
     eng::RectTransform* root = UiBuilder::MakeRect(scene, "ProgressionBar", &parent, {width, kBadgeSize});
     auto* progression = root->GetObject().AddComponent<ProgressionController>();
 
     auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, "Progress", UiTheme::kOrange), &root->GetObject());
     auto* barRect = bar->GetObject().GetComponent<eng::RectTransform>();
     barRect->SizeDelta = kBarSize;
-    barRect->AnchoredPosition = {-width * 0.5f + kBarSize.x * 0.5f, 0.0f};
+    barRect->AnchoredPosition = {-width * 0.5f + kBarSize.x * 0.5f, -12.0f};
     // The whole bar comes and goes, the icon with it.
     bar->ProgressHolder = &root->GetObject();
     progression->Progress = bar;
     auto* percent = scene.Instantiate(
         WidgetTemplates::MakeCounterLabel(context.theme, "ProgressText", kBarSize, UiTheme::kSmallTextSize * 0.8f, UiTheme::kInk),
         &bar->GetObject());
-    percent->Text->RaycastTarget = false;
+    percent->GetObject().GetComponent<eng::Text>()->RaycastTarget = false;
     progression->ProgressText = percent;
 
     eng::RectTransform* badge = UiBuilder::MakeRect(scene, "ItemBadge", &root->GetObject(), glm::vec2(kBadgeSize),
@@ -297,21 +302,25 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
     phase->DontJump = true;
 
     eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "DayStartUI", GameHud::kPhaseScreenSortOrder, object);
-    eng::RectTransform* card = UiBuilder::MakeRect(scene, "DayCard", &screen->GetObject(), kStartCardSize);
-    AnchorTop(*card, kStartCardTop);
+    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Light", &screen->GetObject())->GetObject(), nullptr, kMorningLight,
+                        eng::ImageType::Simple);
+    eng::RectTransform* card =
+        UiBuilder::MakeRect(scene, "DayCard", &screen->GetObject(), kStartCardSize, {0.0f, kStartCardAboveMiddle});
     UiBuilder::AddImage(card->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-    phase->DayText = AddLabel(scene, card->GetObject(), theme, "DayText", {760.0f, 170.0f}, {0.0f, 200.0f}, "Day 1",
-                              UiTheme::kTitleSize * 1.45f, UiTheme::kInk);
-    AddLabel(scene, card->GetObject(), theme, "Subtitle", {760.0f, 80.0f}, {0.0f, 90.0f}, "Today's customers",
+    phase->DayText = AddLabel(scene, card->GetObject(), theme, "DayText", {680.0f, 180.0f}, {0.0f, 200.0f}, "Day 1",
+                              UiTheme::kTitleSize * 1.6f, UiTheme::kInk);
+    AddLabel(scene, card->GetObject(), theme, "Subtitle", {680.0f, 80.0f}, {0.0f, 80.0f}, "Today's customers",
              UiTheme::kSmallTextSize, UiTheme::kInkSoft);
-    eng::RectTransform* marks = UiBuilder::MakeRect(scene, "Marks", &card->GetObject(), kMarksRowSize, {0.0f, -20.0f});
-    phase->DayProgressBar = BuildDayMarks(context, marks->GetObject());
-    eng::RectTransform* star = UiBuilder::MakeRect(scene, "LegendStar", &card->GetObject(), {52.0f, 52.0f}, {-250.0f, -160.0f});
+    eng::RectTransform* marks = UiBuilder::MakeRect(scene, "Marks", &card->GetObject(), kStartMarksSize, {0.0f, -40.0f});
+    phase->DayProgressBar = BuildDayMarks(context, marks->GetObject(), kStartMarkSize);
+    eng::RectTransform* legend = UiBuilder::MakeRect(scene, "StarLegend", &card->GetObject(), {560.0f, 80.0f}, {0.0f, -190.0f});
+    eng::RectTransform* star = UiBuilder::MakeRect(scene, "Star", &legend->GetObject(), {52.0f, 52.0f}, {-190.0f, 0.0f});
     UiBuilder::AddImage(star->GetObject(), eng::ShapeSprites::Star(52.0f), UiTheme::kOrange, eng::ImageType::Simple)
         ->RaycastTarget = false;
-    eng::Text* legend = AddLabel(scene, card->GetObject(), theme, "Legend", {480.0f, 70.0f}, {30.0f, -160.0f},
-                                 "earns a tool box", UiTheme::kSmallTextSize * 0.85f, UiTheme::kInkSoft);
-    legend->Align = eng::Alignment::MiddleLeft;
+    AddLabel(scene, legend->GetObject(), theme, "Text", {380.0f, 70.0f}, {40.0f, 0.0f}, "earns a tool box",
+             UiTheme::kSmallTextSize * 0.85f, UiTheme::kInkSoft)
+        ->Align = eng::Alignment::MiddleLeft;
+    phase->DayProgressBar->StarLegend = &legend->GetObject();
 
     auto* start = scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, "StartDayButton", "Start day",
                                                                     UiTheme::kGreen, UiTheme::kGreenDeep, kStartButtonSize),
@@ -364,14 +373,16 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     eng::Object& card = panel->GetObject();
     phase->DayCompleteText = AddLabel(scene, card, theme, "DayCompleteText", {840.0f, 150.0f}, {0.0f, 480.0f},
                                       "Day 1 complete!", UiTheme::kTitleSize * 1.05f, UiTheme::kInk);
-    AddLabel(scene, card, theme, "Subtitle", {820.0f, 80.0f}, {0.0f, 385.0f}, "Your customers left tips",
-             UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+    phase->TipsSubtitle = "Your customers left tips";
+    phase->LastDaySubtitle = "Every day done! Next, a fresh start";
+    phase->SubtitleText = AddLabel(scene, card, theme, "Subtitle", {820.0f, 80.0f}, {0.0f, 385.0f}, phase->TipsSubtitle,
+                                   UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     eng::RectTransform* jar = UiBuilder::MakeRect(scene, "TipJar", &card, kJarSize, {0.0f, 180.0f});
     UiBuilder::AddImage(jar->GetObject(), PaintTipJar(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget = false;
 
-    eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &card, glm::vec2(UiTheme::kCoinSize), {-110.0f, -60.0f});
+    eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &card, glm::vec2(UiTheme::kCoinSize), kTipCoinPlace);
     UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget = false;
-    phase->MoneyText = AddLabel(scene, card, theme, "MoneyText", {300.0f, 120.0f}, {60.0f, -60.0f}, "0",
+    phase->MoneyText = AddLabel(scene, card, theme, "MoneyText", {300.0f, 120.0f}, {kTipCoinPlace.x + 220.0f, kTipCoinPlace.y}, "0",
                                 UiTheme::kTitleSize * 1.1f, UiTheme::kOrangeDeep);
     phase->MoneyText->Align = eng::Alignment::MiddleLeft;
 
@@ -412,7 +423,7 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     phase->SkipRVLoader = loader;
 
     auto* flyer = scene.Instantiate(WidgetTemplates::MakeCoinFlyier(context.theme, "CoinFlyier"), &card);
-    flyer->GetObject().GetComponent<eng::RectTransform>()->AnchoredPosition = {-110.0f, -60.0f};
+    flyer->GetObject().GetComponent<eng::RectTransform>()->AnchoredPosition = kTipCoinPlace;
     if (context.moneyHolder) {
         eng::Object* pill = FindChild(context.moneyHolder->GetObject(), "MoneyHolder");
         eng::Object* destination = pill ? FindChild(*pill, "Coin") : nullptr;

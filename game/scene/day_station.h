@@ -35,11 +35,13 @@ public:
                      eng::Object& girlHolder);
     static DayEndPhase* BuildEnd(const WorkshopContext& context);
 
-    // The row of day marks, centred in parent.
-    static DayProgressBar* BuildDayMarks(const WorkshopContext& context, eng::Object& parent);
-    // The bar towards the next unlock with the coming item's icon at its end, centred in parent.
-    // The customer screen shows it still; the level result screen animates it.
-    static ProgressionController* BuildProgressionBar(const WorkshopContext& context, eng::Object& parent);
+    // The row of day marks, centred in parent; with a legend, it shows while a star does.
+    static DayProgressBar* BuildDayMarks(const WorkshopContext& context, eng::Object& parent, float markSize);
+    // The bar towards the next unlock with the coming item's icon at its right end, centred in
+    // parent; the bar and its icon come and go together. The customer screen shows it still; the
+    // level result screen animates it.
+    static ProgressionController* BuildProgressionBar(const WorkshopContext& context, eng::Object& parent,
+                                                      float barWidth);
 };
 
 }  // namespace dye

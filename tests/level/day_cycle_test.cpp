@@ -39,6 +39,9 @@ protected:
                 dayEnd = object.AddComponent<DayEndPhase>();
                 dayEnd->DayCompleteText = scene.CreateObject("DayCompleteText", &object)->AddComponent<eng::Text>();
                 dayEnd->MoneyText = scene.CreateObject("MoneyText", &object)->AddComponent<eng::Text>();
+                dayEnd->SubtitleText = scene.CreateObject("Subtitle", &object)->AddComponent<eng::Text>();
+                dayEnd->TipsSubtitle = "tips";
+                dayEnd->LastDaySubtitle = "fresh start";
                 eng::Object* button = scene.CreateObject("TipJarButton", &object);
                 dayEnd->WatchRVButton = button->AddComponent<eng::Button>();
                 dayEnd->WatchRVButtonGreyOut = button->AddComponent<eng::GreyOut>();
@@ -164,6 +167,30 @@ TEST_F(DayCycleTest, OnlyAWatchedVideoPaysTheDaysTips) {
         EXPECT_EQ(inventory->GetCurrentMoney(), money + (earned ? 55 : 0)) << "half of level 1's 110";
         EXPECT_EQ(trace.Events("ad").back()["placement"], "TipJar");
     }
+}
+
+TEST_F(DayCycleTest, AfterTheLastDayTheSeriesStartsAfreshOnAnEmptyStage) {
+    BuildDays({2, 2});
+    Run();
+    PlayWork(0);
+    PlayWork(1);
+    EnterPhase("DayEndPhase");
+    EXPECT_EQ(dayEnd->SubtitleText->GetText(), "tips");
+    dayEnd->Skip();
+    EnterPhase("DayStartPhase");
+    dayStart->StartDay();
+    PlayWork(2);
+    controller->LoadNewGirlModel();
+    PlayWork(3);
+    EnterPhase("DayEndPhase");
+    EXPECT_EQ(dayEnd->SubtitleText->GetText(), "fresh start") << "the last level of the series";
+    EXPECT_EQ(dayEnd->DayCompleteText->GetText(), "Day 2 complete!");
+    dayEnd->Skip();
+    ASSERT_TRUE(RunUntil([&] { return LastLevelSetup()["level"] == 0; }));
+    Run();
+    EXPECT_EQ(LiveChildrenWith<GirlController>(girlHolder), 0) << "the last day's customer is gone";
+    EXPECT_EQ(progress.ReadLastCompletedLevelLevelIndex(), 3);
+    EXPECT_EQ(trace.Events("phase_skip").back()["phase"], "DayStartPhase") << "level 0 again opens on the work";
 }
 
 // The day's marks: filled for the levels done, a star where a box is still to come.

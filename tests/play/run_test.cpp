@@ -46,18 +46,19 @@ TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
     EXPECT_EQ(setup.value("level", -1), 0);
     EXPECT_EQ(setup.value("vip", true), false);
     EXPECT_EQ(setup.value("restart", true), false);
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"DayStartPhase"});
+    // The first level opens on the fold: no day screen, and her customer is simply there.
+    EXPECT_EQ(PhasesOf(run.trace, "phase_skip"), (std::vector<std::string>{"DayStartPhase", "CustomerPhase"}));
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"FoldPhase"});
 }
 
-TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
+TEST(RunTest, TapsOnTheFoldDoNothingAndTheBackKeyOffersToQuit) {
     const TempDir dir;
     auto arguments = BaseArguments(dir, 900);
     arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 6).string()});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    // Level 0 has no customer screen: its customer is simply there.
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"DayStartPhase", "FoldPhase"}));
-    EXPECT_EQ(PhasesOf(run.trace, "phase_skip"), (std::vector<std::string>{"CustomerPhase"}));
+    // Only rubbing folds the shirt.
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"FoldPhase"}));
 
     bool askedToQuitLevel = false;
     for (const auto& line : run.trace) {
@@ -73,8 +74,7 @@ std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
     return arguments;
 }
 
-// Level 0 takes the bot about 2,100 frames at 60 per second, its two interstitials and a look at
-// the settings screen included.
+// Level 0 takes the bot about 1,900 frames at 60 per second, its two interstitials included.
 constexpr int kLevelZeroFrames = 2400;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
@@ -82,15 +82,17 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const auto run = RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
-    // Level 0 skips its customer screen.
-    const std::vector<std::string> level = {"DayStartPhase", "FoldPhase",   "TieRubberBandsPhase", "PaintPhase",
-                                            "WashPhase",     "UnfoldPhase", "SelfiePhase",         "EndPhase",
-                                            "DayEndPhase"};
+    // Level 0 skips its day start and customer screen, and ends no day; level 1 opens on her.
+    const std::vector<std::string> level = {"FoldPhase",   "TieRubberBandsPhase", "PaintPhase", "WashPhase",
+                                            "UnfoldPhase", "SelfiePhase",         "EndPhase"};
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
     ASSERT_GT(entered.size(), level.size()) << run.traceText;
     EXPECT_EQ(std::vector<std::string>(entered.begin(), entered.begin() + level.size()), level);
-    EXPECT_EQ(entered[level.size()], "DayStartPhase");
-    EXPECT_EQ(PhasesOf(run.trace, "phase_skip").front(), "CustomerPhase");
+    EXPECT_EQ(entered[level.size()], "CustomerPhase");
+    const std::vector<std::string> skipped = PhasesOf(run.trace, "phase_skip");
+    ASSERT_GE(skipped.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(skipped.begin(), skipped.begin() + 4),
+              (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "DayEndPhase", "DayStartPhase"}));
 
     std::vector<int> setups;
     std::vector<std::string> interstitials;
@@ -104,11 +106,11 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
 }
 
 TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
-    // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
+    // Level 10 announces a VIP customer; with a rewarded video ready she follows it.
     const TempDir dir;
-    // Level 3 and its VIP variant, with the customer walking in and the bot starting each.
+    // Level 10 and its VIP variant, with the customer walking in and the bot starting each.
     auto arguments = WithAutoplay(BaseArguments(dir, 4800));
-    arguments.insert(arguments.end(), {"--level", "3"});
+    arguments.insert(arguments.end(), {"--level", "10"});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -118,13 +120,13 @@ TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
             setups.push_back(std::to_string(line["level"].get<int>()) + (line["vip"].get<bool>() ? " vip" : ""));
         }
     }
-    ASSERT_EQ(setups, (std::vector<std::string>{"3", "3 vip", "4"})) << run.traceText;
+    ASSERT_EQ(setups, (std::vector<std::string>{"10", "10 vip", "11"})) << run.traceText;
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
     const auto vip = std::find(entered.begin(), entered.end(), "VipCustomerPhase");
     ASSERT_NE(vip, entered.end());
     EXPECT_EQ(std::vector<std::string>(vip, vip + 9),
               (std::vector<std::string>{"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase", "TieRubberBandsPhase",
-                                        "PaintPhase", "WashPhase", "UnfoldPhase", "VipRewardsPhase", "DayStartPhase"}));
+                                        "PaintPhase", "WashPhase", "UnfoldPhase", "VipRewardsPhase", "CustomerPhase"}));
 }
 
 TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {
