@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +136,56 @@ TEST_F(DayCyclePlayTest, WithoutVideosTheTipsAreLeftAndNothingIsPaid) {
     ExpectTheDayScreensAtTheEdgesOfTheCountedDay();
     EXPECT_TRUE(TipJarRequests().empty()) << "the greyed button cannot be pressed";
     EXPECT_TRUE(MoneyChangesOnTheDayEnd().empty());
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// The whole series twice, logic only, with videos: too long for CI, so run by hand with
+// --gtest_also_run_disabled_tests. It prints the frames of each lap and the memory at each day's
+// start. The first lap fills the caches of shirt art (one per outfit and tie the series uses);
+// the second must hold its memory flat.
+TEST(WholeSeriesPlayTest, DISABLED_PlaysEveryDayAndStartsAgainAtLevelZeroInFlatMemory) {
+    const TempDir data;
+    eng::Scene scene{3};
+    dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
+    options.seed = 3;
+    dye::GameScene game(scene, options);
+    dye::AutoplayBot bot(scene, game.Controller(), 3);
+    dye::LevelController& controller = game.Controller();
+    const int last = static_cast<int>(controller.LevelSeries->GetLevels().size()) - 1;
+    double time = 0.0;
+    for (int lap = 1; lap <= 2; ++lap) {
+        std::vector<long> memoryAtDayStart;
+        const dye::LevelDay* day = nullptr;
+        bool reachedLast = false;
+        int frame = 0;
+        for (; frame < 400000; ++frame) {
+            if (controller.CurrentDay != day) {
+                day = controller.CurrentDay;
+                memoryAtDayStart.push_back(ResidentKilobytes());
+            }
+            reachedLast = reachedLast || controller.GetCurrentGlobalLevelIndex() == last;
+            if (reachedLast && controller.GetCurrentGlobalLevelIndex() == 0) break;
+            time += kFrame;
+            bot.Feed(time, scene.GetInput());
+            scene.RunFrame(kFrame);
+        }
+        ASSERT_TRUE(reachedLast && controller.GetCurrentGlobalLevelIndex() == 0)
+            << "lap " << lap << " stopped at level " << controller.GetCurrentGlobalLevelIndex();
+        EXPECT_EQ(game.Preferences().GetInt("zadnjo_nivo"), last);
+        std::string memory;
+        for (long kilobytes : memoryAtDayStart) memory += " " + std::to_string(kilobytes / 1024);
+        std::printf("lap %d: %d frames; resident MB at each day's start:%s\n", lap, frame, memory.c_str());
+        if (lap == 2) {
+            EXPECT_LT(memoryAtDayStart.back(), memoryAtDayStart.front() + 2048) << "kilobytes";
+        }
+    }
 }
 
 }  // namespace
