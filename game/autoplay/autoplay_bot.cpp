@@ -59,6 +59,8 @@ constexpr float kReadDialogSeconds = 0.6f;
 // The VIP screens draw from a stream of their own, so whether a seed serves a VIP does not hang on
 // how many choices the levels before her took.
 constexpr std::uint64_t kVipStreamSalt = 0x5649505649505649ULL;
+// Most players take the day's tips when a video is there to earn them.
+constexpr float kWatchTipsChance = 0.7f;
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
@@ -199,6 +201,12 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     } else if (name == "DayStartPhase" && !hasVisitedSettings_) {
         PlanSettingsVisit(screen);
     }
+    if (name == "DayStartPhase") {
+        gestures_.Wait(kLookBeforeTapSeconds);
+        gestures_.TapWhenFound(NamedButton(scene_, "StartDayButton", screen), kGiveUpSeconds);
+        return;
+    }
+    if (name == "DayEndPhase") return PlanTipJar(screen);
     // The customer screen is left by its start button, once she has walked in and asked.
     if (const auto* customer = dynamic_cast<const CustomerPhase*>(&phase); customer && customer->StartGameButtonGO) {
         if (shopVisitor_.MaybeVisit(screen, controller_->GetCurrentGlobalLevelIndex())) {
@@ -210,6 +218,18 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
         return;
     }
     PlanTap(screen);
+}
+
+void AutoplayBot::PlanTipJar(glm::vec2 screen) {
+    gestures_.Wait(kReadDialogSeconds);
+    eng::Object* watch = scene_.Find("TipJarButton");
+    const eng::Button* button = watch ? watch->GetComponent<eng::Button>() : nullptr;
+    // A greyed button cannot be pressed: the tips are left once the skip shows.
+    if (random_.Value() < kWatchTipsChance && button && button->IsInteractableInHierarchy()) {
+        gestures_.TapWhenFound(NamedButton(scene_, "TipJarButton", screen), kGiveUpSeconds);
+        return;
+    }
+    gestures_.TapWhenFound(NamedButton(scene_, "TipJarSkipButton", screen), kGiveUpSeconds);
 }
 
 void AutoplayBot::PlanFold(glm::vec2 screen) {

@@ -43,6 +43,8 @@ private:
     // closed early, the dialogs with either button.
     bool AnswerSdk(glm::vec2 screen);
     void PlanSettingsVisit(glm::vec2 screen);
+    // The day's tips: watched for (seeded) when the video button can be pressed, else declined.
+    void PlanTipJar(glm::vec2 screen);
     void PlanFold(glm::vec2 screen);
     void PlanBands(glm::vec2 screen);
     void PlanPaint(glm::vec2 screen);

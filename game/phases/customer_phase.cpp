@@ -6,6 +6,8 @@
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
 #include "game/level/i_level_host.h"
+#include "game/level/level_day.h"
+#include "game/level/level_series.h"
 
 namespace dye {
 namespace {
@@ -37,12 +39,26 @@ eng::Routine CustomerPhase::DoBeforeWalkOut() {
     SetShown(MoneyUI, true);
     SetShown(GirlHolder, true);
     SetShown(CustomerUI, true);
+    RefreshBars();
     if (LevelText && LevelController) LevelText->SetText("Day " + std::to_string(LevelController->GetDisplayableCurrentDay()));
     if (Background && LevelController) {
         Background->ChangeBG(LevelController->GetCurrentGlobalLevelIndex());
         Background->Show();
     }
     co_await eng::NextFrame();
+}
+
+void CustomerPhase::RefreshBars() {
+    if (!LevelController) return;
+    LevelSeries* series = LevelController->GetLevelSeries();
+    const LevelDay* day = LevelController->GetCurrentDay();
+    if (!series || !day) return;
+    const int level = LevelController->GetCurrentGlobalLevelIndex();
+    if (ProgressionController) ProgressionController->Refresh(series->GetLevels(), level - 1, false);
+    if (DayProgressBar) {
+        StartRoutine(DayProgressBar->Refresh(LevelController->GetCurrentLevelInDayIndex(), series->GetDayIndex(level),
+                                             static_cast<int>(day->Levels.size())));
+    }
 }
 
 eng::Routine CustomerPhase::DoAfterWalkIn() {

@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/level/day_progress_bar.h"
+#include "game/level/progression_controller.h"
 #include "game/phases/client_request.h"
 #include "game/phases/gameplay_background.h"
 #include "game/phases/next_customer_phase.h"
@@ -30,6 +32,9 @@ public:
     // The day title, "Day {0}".
     eng::Ref<eng::Text> LevelText;
     eng::Ref<dye::GameplayBackground> Background;
+    // The day's marks and the way to the next unlock, as things stood before this level.
+    eng::Ref<dye::DayProgressBar> DayProgressBar;
+    eng::Ref<dye::ProgressionController> ProgressionController;
     eng::Ref<dye::HapticPlay> StartLevelHaptic;
     eng::Ref<eng::Text> TapToStartText;
     float TapToStartTextDelay = 0.0f;
@@ -52,6 +57,7 @@ protected:
     eng::Routine DoAfterWalkIn() override;
 
 private:
+    void RefreshBars();
     void SetTapToStartAlpha(float alpha);
     float TapToStartAlpha() const;
 };

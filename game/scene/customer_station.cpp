@@ -27,6 +27,7 @@
 #include "game/phases/customer_phase.h"
 #include "game/models/item_icons.h"
 #include "game/phases/gameplay_background.h"
+#include "game/scene/day_station.h"
 #include "game/scene/game_hud.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
@@ -40,11 +41,16 @@
 namespace dye {
 namespace {
 
-constexpr glm::vec2 kTitleSize{560.0f, 150.0f};
-constexpr float kTitleTop = 230.0f;
-constexpr glm::vec2 kSlotSize{760.0f, 70.0f};
-constexpr float kDayProgressTop = 400.0f;
-constexpr float kProgressionTop = 490.0f;
+// The day's card (title and marks) in the top-left corner, the next unlock in the top-right one,
+// both above her head and the request bubble.
+constexpr glm::vec2 kTitleSize{500.0f, 210.0f};
+constexpr glm::vec2 kTitleFromTopLeft{40.0f, -170.0f};
+constexpr glm::vec2 kTitleTextSize{480.0f, 110.0f};
+constexpr glm::vec2 kMarksSize{460.0f, 70.0f};
+constexpr float kMarkSize = 56.0f;
+constexpr glm::vec2 kProgressionSize{460.0f, 150.0f};
+constexpr glm::vec2 kProgressionFromTopRight{-24.0f, -170.0f};
+constexpr float kProgressionBarWidth = 290.0f;
 constexpr glm::vec2 kStartSize{520.0f, UiTheme::kButtonHeight};
 constexpr float kStartBottom = 250.0f;
 constexpr glm::vec2 kPromptSize{760.0f, 90.0f};
@@ -59,11 +65,6 @@ constexpr float kSwatchShine = 22.0f;
 // The backdrop stands behind her mark, filling the customer view.
 constexpr glm::vec3 kBackdropPlace{0.25f, 1.25f, 1.8f};
 constexpr glm::vec2 kBackdropSize{5.2f, 3.9f};
-
-void AnchorTop(eng::RectTransform& rect, float fromTop) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {0.0f, -fromTop};
-}
 
 void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
     rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
@@ -168,13 +169,23 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
 
     eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "CustomerUI", GameHud::kPhaseScreenSortOrder, object);
     eng::RectTransform* banner = UiBuilder::MakeRect(scene, "DayTitle", &screen->GetObject(), kTitleSize);
-    AnchorTop(*banner, kTitleTop);
+    banner->AnchorMin = banner->AnchorMax = banner->Pivot = {0.0f, 1.0f};
+    banner->AnchoredPosition = kTitleFromTopLeft;
     UiBuilder::AddImage(banner->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-    eng::RectTransform* title = UiBuilder::MakeStretched(scene, "LevelText", &banner->GetObject());
+    eng::RectTransform* title = UiBuilder::MakeRect(scene, "LevelText", &banner->GetObject(), kTitleTextSize, {0.0f, 40.0f});
     phase->LevelText = UiBuilder::AddText(title->GetObject(), theme, "Day 1", UiTheme::kTitleSize, UiTheme::kInk);
-    // Kept for the day's progress marks and the progression bar, which take these places.
-    AnchorTop(*UiBuilder::MakeRect(scene, "DayProgressBarSlot", &screen->GetObject(), kSlotSize), kDayProgressTop);
-    AnchorTop(*UiBuilder::MakeRect(scene, "ProgressionBarSlot", &screen->GetObject(), kSlotSize), kProgressionTop);
+    eng::RectTransform* marks = UiBuilder::MakeRect(scene, "DayProgressBarSlot", &banner->GetObject(), kMarksSize, {0.0f, -52.0f});
+    phase->DayProgressBar = DayStation::BuildDayMarks(context, marks->GetObject(), kMarkSize);
+
+    eng::RectTransform* progression = UiBuilder::MakeRect(scene, "ProgressionBarSlot", &screen->GetObject(), kProgressionSize);
+    progression->AnchorMin = progression->AnchorMax = progression->Pivot = {1.0f, 1.0f};
+    progression->AnchoredPosition = kProgressionFromTopRight;
+    UiBuilder::AddImage(progression->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
+    eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &progression->GetObject(), {300.0f, 60.0f}, {-62.0f, 34.0f});
+    UiBuilder::AddText(caption->GetObject(), theme, "Next unlock", UiTheme::kSmallTextSize * 0.8f, UiTheme::kInkSoft);
+    phase->ProgressionController = DayStation::BuildProgressionBar(context, progression->GetObject(), kProgressionBarWidth);
+    // The card goes with the bar: hidden once every reward is won.
+    phase->ProgressionController->Progress->ProgressHolder = &progression->GetObject();
 
     eng::RectTransform* prompt = UiBuilder::MakeRect(scene, "TapToStart", &screen->GetObject(), kPromptSize);
     AnchorBottom(*prompt, kPromptBottom);

@@ -17,8 +17,8 @@ class CustomerPhase;
 class GameplayBackground;
 
 // The customer's stage: the phase with its front-on view of her, the customer screen (day title,
-// start button, tap-to-start prompt and the places kept for the day's progress and the
-// progression bar), the request bubble the paint phase shows too, the backdrops behind her and the
+// start button, tap-to-start prompt, the day's progress marks and the bar towards the next
+// unlock), the request bubble the paint phase shows too, the backdrops behind her and the
 // white flash between the customer and the crafting.
 class CustomerStation {
 public:

@@ -36,6 +36,8 @@
 #include "game/level/level_series_loader.h"
 #include "game/level/shop_ui.h"
 #include "game/phases/customer_phase.h"
+#include "game/phases/day_end_phase.h"
+#include "game/phases/day_start_phase.h"
 #include "game/phases/fold_phase.h"
 #include "game/phases/paint_phase.h"
 #include "game/phases/placeholder_phase.h"
@@ -46,6 +48,7 @@
 #include "game/scene/band_station.h"
 #include "game/scene/collections_station.h"
 #include "game/scene/customer_station.h"
+#include "game/scene/day_station.h"
 #include "game/scene/fold_station.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
@@ -101,13 +104,9 @@ struct PhaseSetup {
 };
 
 // Until each phase is built it is a placeholder that waits for a tap, under its own name.
-const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
-    {"DayStartPhase", "A new day!", false, true, true},
-};
 const std::vector<PhaseSetup> kPhasesAfterCrafting = {
     {"SelfiePhase", "Selfie time!", false, true, true},
     {"EndPhase", "Level complete", false, true, true},
-    {"DayEndPhase", "Day complete", false, true, true},
 };
 
 PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSetup& setup, const UiTheme& theme) {
@@ -252,10 +251,10 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     controller.FluidPaintTool = paintTool;
 
     // The phases are built in the order they are played, so their objects list in that order.
-    std::vector<PlaceholderPhase*> before;
-    for (const PhaseSetup& setup : kPhasesBeforeCrafting) before.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const DayStation::Start dayStart = DayStation::BuildStart(workshop);
     const CustomerStation::Parts customer =
         CustomerStation::Build(workshop, *girlHolder, eng::Shader::Load(shaderDir_ / "unlit.glsl"));
+    DayStation::Link(*dayStart.phase, *customer.phase, customer.background, *girlHolder);
     FoldPhase* fold = FoldStation::Build(workshop);
     TieRubberBandsPhase* bands = BandStation::Build(workshop, *shirtHolder);
     PaintPhase* paint = PaintStation::Build(workshop, paintTool).phase;
@@ -268,29 +267,19 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     workMat->WashPhase = wash;
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    DayEndPhase* dayEnd = DayStation::BuildEnd(workshop);
     const VipStation::Parts vip =
         VipStation::Build(workshop, *girlHolder, customer.background, customer.phase->InputBlocker.Get(), standardShader_);
 
-    controller.Phases.assign(before.begin(), before.end());
-    controller.Phases.push_back(customer.phase);
+    controller.Phases = {dayStart.phase, customer.phase};
     controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
     controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
+    controller.Phases.push_back(dayEnd);
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vip.customer, vip.choice};
     controller.VipPhases.insert(controller.VipPhases.end(), crafting.begin(), crafting.end());
     controller.VipPhases.push_back(vip.rewards);
-    // Until the day start and customer phases exist, their stand-ins bring on the models the
-    // crafting needs.
     const eng::Ref<LevelController> self(controller_);
-    const auto loadShirt = [self] {
-        if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
-        self->LoadNewTShirtModel(*self->CurrentLevel->Model);
-    };
-    before[0]->OnStandInEnter.AddListener([self, loadShirt] {
-        // As the real phase, which is entered only at the start of a day, removes the customers.
-        if (self && self->GetCurrentLevelInDayIndex() == 0) self->ClearAllGirlModels(nullptr);
-        loadShirt();
-    });
     // The selfie's stand-in dresses her in the finished shirt and may ask for a rating.
     after[0]->OnStandInEnter.AddListener([self] {
         if (!self) return;
@@ -306,8 +295,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     menu->LevelController = controller_;
     menu->DevMenu->SetActive(false);
 
-    BuildSettings(scene, root, *before[0]);
-    BuildShop(workshop, customer, *before[0], popup);
+    BuildSettings(scene, root, *dayStart.screen);
+    BuildShop(workshop, customer, dayStart, popup);
 
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
     backKey->Priority = 0;
@@ -334,13 +323,9 @@ void GameScene::BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOp
     });
 }
 
-void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart) {
+void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, eng::Object& dayScreen) {
     auto* settings = scene.Instantiate(SettingsTemplate::Make(theme_, sdk_->TermsOfUseLink, sdk_->PrivacyPolicyLink), root);
-    eng::Object* screen = nullptr;
-    for (eng::Object* child : dayStart.GetObject().Children()) {
-        if (child->Name() == "Screen") screen = child;
-    }
-    auto* open = scene.Instantiate(SettingsTemplate::MakeOpenButton(theme_), screen);
+    auto* open = scene.Instantiate(SettingsTemplate::MakeOpenButton(theme_), &dayScreen);
     auto* rect = open->GetObject().GetComponent<eng::RectTransform>();
     rect->AnchorMin = rect->AnchorMax = {1.0f, 1.0f};
     rect->AnchoredPosition = kSettingsButtonFromTopRight;
@@ -350,22 +335,19 @@ void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderP
 }
 
 void GameScene::BuildShop(const WorkshopContext& workshop, const CustomerStation::Parts& customer,
-                          PlaceholderPhase& dayStart, ConfirmationPopup* popup) {
+                          const DayStation::Start& dayStart, ConfirmationPopup* popup) {
     const ShopStation::Parts shop =
         ShopStation::Build(workshop, catalogue_, standardShader_, customer.phase->InputBlocker.Get(), popup);
     CollectionsStation::Build(workshop, catalogue_, shop.shopCollectionUI);
     customer.phase->ShopCollectionUI = shop.shopCollectionUI;
+    dayStart.phase->ShopCollectionUI = shop.shopCollectionUI;
     // Each of these is shown again by its own phase: a shop left for the new day gives nothing back.
-    eng::Object* dayScreen = dayStart.GetObject().FindChild("Screen");
     shop.shop->ObjectsToHideWhenShowingShop.emplace_back(customer.phase->CustomerUI);
     shop.shop->ObjectsToHideWhenShowingShop.emplace_back(&customer.request->GetObject());
-    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(dayScreen);
-    // Until the day start phase is built, its stand-in opens the shop at the start of every day after the first.
-    dayStart.OnStandInEnter.AddListener([self = eng::Ref<LevelController>(controller_), target = eng::Ref<ShopUI>(shop.shop),
-                                         screen = eng::Ref<eng::Object>(dayScreen)] {
-        if (screen) screen->SetActive(true);
-        if (!self || !target || !self->CurrentDay || self->CurrentDay->DontShowDayUI) return;
-        if (self->GetCurrentLevelInDayIndex() == 0 && self->GetCurrentGlobalLevelIndex() > 0) target->OpenShop(true);
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(dayStart.screen);
+    // A later day opens on the shop; its start-new-day button starts the day.
+    dayStart.phase->OnOpenShop.AddListener([target = eng::Ref<ShopUI>(shop.shop)] {
+        if (target) target->OpenShop(true);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "game/models/item_icons.h"
 #include "game/models/tub_models.h"
 #include "game/scene/customer_station.h"
+#include "game/scene/day_station.h"
 #include "game/scene/workshop_context.h"
 #include "game/workshop/fluid_quality.h"
 
@@ -39,7 +40,6 @@ namespace dye {
 class LevelController;
 class ConfirmationPopup;
 class MavroManager;
-class PlaceholderPhase;
 class TieDyeInventory;
 class UiTheme;
 
@@ -87,12 +87,12 @@ private:
     eng::Object* BuildFeedback(eng::Scene& scene, eng::Object* root);
     // The local publisher SDK and its façade, outside every canvas.
     void BuildSdk(eng::Scene& scene, eng::Object* root, const GameSceneOptions& options);
-    // The settings screen, opened from a button on the day's screen.
-    void BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart);
+    // The settings screen, opened from a button on the day start screen.
+    void BuildSettings(eng::Scene& scene, eng::Object* root, eng::Object& dayScreen);
     TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
     // The shop corner and its boards, the collections, and the buttons that open them.
-    void BuildShop(const WorkshopContext& workshop, const CustomerStation::Parts& customer, PlaceholderPhase& dayStart,
-                   ConfirmationPopup* popup);
+    void BuildShop(const WorkshopContext& workshop, const CustomerStation::Parts& customer,
+                   const DayStation::Start& dayStart, ConfirmationPopup* popup);
     void AddRenderPasses(eng::Scene& scene);
 
     eng::PreferenceStore preferences_;

@@ -66,15 +66,15 @@ protected:
         const dye::LevelPhase* phase = Controller().GetCurrentPhase();
         return phase ? std::string(phase->PhaseName()) : "";
     }
-    // Taps the middle of the screen, as the stand-in phases ask.
+    // Taps the day start's button.
     void Tap() {
-        const glm::vec2 at = scene.GetInput().ScreenSize() * glm::vec2(0.5f, 0.45f);
+        const glm::vec2 at = scene.Find("StartDayButton")->GetComponent<eng::RectTransform>()->ScreenRect().Center();
         scene.GetInput().PointerDown(at);
         Frames(2);
         scene.GetInput().PointerUp(at);
         Frames(2);
     }
-    // Runs frames until the phase is current, tapping through the day's stand-in screen.
+    // Runs frames until the phase is current, starting the day on the way.
     void UntilPhase(const std::string& name) {
         for (int i = 0; i < 600 && CurrentPhase() != name; ++i) {
             if (CurrentPhase() == "DayStartPhase" && Controller().GetCurrentPhase()->HasEnteredPhase) Tap();
@@ -141,8 +141,8 @@ TEST_F(CustomerVisitTest, OnTheSecondLevelOfADayThePreviousCustomerWavesWalksOut
 TEST_F(CustomerVisitTest, TheFirstLevelOfADayWalksHerInAtOnceAndClearsNobody) {
     UntilPhase("FoldPhase");
     const auto& levels = Controller().LevelSeries->GetLevels();
-    // The second day's first level: the day's start removes every customer, the phase no one.
-    Controller().LoadLevel(levels[3]);
+    // The first level of a day with day screens: the day's start removes every customer, the phase no one.
+    Controller().LoadLevel(levels[static_cast<std::size_t>(Controller().LevelSeries->GetGlobalLevelIndex(1, 0))]);
     UntilCustomerPhase();
     eng::Object* bystander = scene.CreateObject("Bystander", Controller().GirlHolder.Get());
     bystander->AddComponent<dye::GirlController>();

@@ -132,13 +132,13 @@ TEST_F(LevelSeriesLoaderTest, TheGamesSeriesLoads) {
     ASSERT_NE(source, nullptr) << "run through ctest, which names the source tree";
     LevelSeries series = loader.LoadFile(std::filesystem::path(source) / "assets/content/levels.json");
 
-    ASSERT_EQ(series.Days.size(), 3u);
+    // A warm-up without day screens, then the days the player counts.
+    ASSERT_EQ(series.Days.size(), 11u);
     EXPECT_TRUE(series.Days[0].DontShowDayUI);
-    EXPECT_FALSE(series.Days[1].DontShowDayUI);
-    EXPECT_FALSE(series.Days[2].DontShowDayUI);
-    EXPECT_EQ(series.Days[0].Levels.size(), 3u);
-    EXPECT_EQ(series.Days[1].Levels.size(), 4u);
-    EXPECT_EQ(series.Days[2].Levels.size(), 5u);
+    for (std::size_t day = 1; day < series.Days.size(); ++day) EXPECT_FALSE(series.Days[day].DontShowDayUI) << day;
+    EXPECT_EQ(series.Days[0].Levels.size(), 2u);
+    EXPECT_EQ(series.Days[1].Levels.size(), 3u);
+    EXPECT_EQ(series.GetLevels().size(), 52u);
 
     int vip = 0;
     int toolBoxes = 0;
@@ -149,9 +149,9 @@ TEST_F(LevelSeriesLoaderTest, TheGamesSeriesLoads) {
         rewards += level->LevelReward.empty() ? 0 : 1;
         EXPECT_FALSE(level->RequiredColors.empty());
     }
-    EXPECT_EQ(vip, 2);
-    EXPECT_EQ(toolBoxes, 2);
-    EXPECT_GE(rewards, 2);
+    EXPECT_EQ(vip, 9);
+    EXPECT_EQ(toolBoxes, 10);
+    EXPECT_EQ(rewards, 4);
 
     // The templates build what they name.
     eng::Scene scene;

@@ -194,8 +194,12 @@ protected:
             auto* zoom = object->AddComponent<Zoomable>();
             zoom->HasCustomZoom = true;
             zoom->ZoomData = ZoomData(static_cast<float>(allPhases.size()), 3.0f, -5.0f, 30.0f, 0.0f, 0.0f, 0.0f);
-            LevelPhase* phase = usePlaceholders ? static_cast<LevelPhase*>(object->AddComponent<PlaceholderPhase>(name))
-                                                : object->AddComponent<JournalPhase>(name, journal);
+            LevelPhase* phase = nullptr;
+            if (makePhase) phase = makePhase(name, *object);
+            if (!phase) {
+                phase = usePlaceholders ? static_cast<LevelPhase*>(object->AddComponent<PlaceholderPhase>(name))
+                                        : object->AddComponent<JournalPhase>(name, journal);
+            }
             allPhases.push_back(phase);
             return phase;
         };
@@ -282,6 +286,8 @@ protected:
     LevelController* controller = nullptr;
     // Build makes PlaceholderPhases instead of JournalPhases.
     bool usePlaceholders = false;
+    // Adds the game's own phase for a name to its object; null leaves the name to the above.
+    std::function<LevelPhase*(const std::string& name, eng::Object& object)> makePhase;
     std::vector<LevelPhase*> allPhases;
 };
 

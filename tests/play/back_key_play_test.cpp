@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -17,12 +19,21 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The whole game scene, played by pointer and back-key events as a finger would.
+dye::GameSceneOptions AtLevel(const TempDir& data, std::optional<int> level) {
+    dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
+    options.startLevel = level;
+    return options;
+}
+
+// The whole game scene, played by pointer and back-key events as a finger would: from level 0,
+// which opens on the fold, or from level 2, which opens the first day with day screens.
 class GamePlayTest : public ::testing::Test {
 protected:
+    explicit GamePlayTest(std::optional<int> level = std::nullopt) : game{scene, AtLevel(data, level)} {}
+
     TempDir data;
     eng::Scene scene{7};
-    dye::GameScene game{scene, dye::testing::PlaySceneOptions(data)};
+    dye::GameScene game;
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
@@ -33,9 +44,16 @@ protected:
         scene.GetInput().PointerUp(at);
         Frames(60);
     }
+    glm::vec2 CentreOf(const eng::Ref<eng::Button>& button) const {
+        return button->GetObject().GetComponent<eng::RectTransform>()->ScreenRect().Center();
+    }
     void TapButton(const eng::Ref<eng::Button>& button) {
         ASSERT_TRUE(button);
-        Tap(button->GetObject().GetComponent<eng::RectTransform>()->ScreenRect().Center());
+        Tap(CentreOf(button));
+    }
+    eng::Ref<eng::Button> Named(std::string_view name) const {
+        eng::Object* object = scene.Find(name);
+        return eng::Ref<eng::Button>(object ? object->GetComponent<eng::Button>() : nullptr);
     }
     void Back() {
         scene.GetInput().BackKey();
@@ -48,18 +66,14 @@ protected:
     dye::ConfirmationPopup& Popup() { return *dye::ConfirmationPopup::Instance(scene); }
 };
 
+class DayOpenerPlayTest : public GamePlayTest {
+protected:
+    DayOpenerPlayTest() : GamePlayTest(2) {}
+};
+
 TEST_F(GamePlayTest, BackKeyOffersToQuitTheLevelAndYesRestartsIt) {
     Frames(60);
-    ASSERT_EQ(CurrentPhase(), "DayStartPhase");
-    Back();
-    ASSERT_TRUE(Popup().Shown);
-    TapButton(Popup().NegativeButton);
-    EXPECT_FALSE(Popup().Shown);
-    EXPECT_EQ(CurrentPhase(), "DayStartPhase") << "No does nothing";
-
-    Tap();
-    Tap();
-    ASSERT_EQ(CurrentPhase(), "FoldPhase");
+    ASSERT_EQ(CurrentPhase(), "FoldPhase") << "level 0 opens on the fold";
     Back();
     ASSERT_TRUE(Popup().Shown);
     EXPECT_EQ(Popup().MessageText->GetText(), "Are you sure you want to quit the level?");
@@ -67,25 +81,43 @@ TEST_F(GamePlayTest, BackKeyOffersToQuitTheLevelAndYesRestartsIt) {
     EXPECT_EQ(Popup().NegativeButtonText->GetText(), "No");
     Tap({270.0f, 480.0f});
     EXPECT_EQ(CurrentPhase(), "FoldPhase") << "the open dialog keeps taps from the game";
+    TapButton(Popup().NegativeButton);
+    EXPECT_FALSE(Popup().Shown);
 
+    Back();
     TapButton(Popup().PositiveButton);
     EXPECT_FALSE(Popup().Shown);
-    EXPECT_EQ(CurrentPhase(), "DayStartPhase");
+    Frames(60);
+    EXPECT_EQ(CurrentPhase(), "FoldPhase");
     EXPECT_EQ(game.Controller().GetCurrentGlobalLevelIndex(), 0);
     EXPECT_FALSE(game.Preferences().HasKey("zadnjo_nivo")) << "quitting a level stores no progress";
 }
 
-TEST_F(GamePlayTest, TapsDuringAPhaseChangeDoNotSkipTheNextPhase) {
+TEST_F(DayOpenerPlayTest, BackKeyOnTheDayStartOffersToQuitTheGameAndNoStays) {
     Frames(60);
-    scene.GetInput().PointerDown({270.0f, 480.0f});
+    ASSERT_EQ(CurrentPhase(), "DayStartPhase");
+    Back();
+    ASSERT_TRUE(Popup().Shown);
+    EXPECT_EQ(Popup().MessageText->GetText(), "Are you sure you want to quit the game?");
+    TapButton(Popup().NegativeButton);
+    EXPECT_FALSE(Popup().Shown);
+    EXPECT_EQ(CurrentPhase(), "DayStartPhase") << "No does nothing";
+    TapButton(Named("StartDayButton"));
+    EXPECT_EQ(CurrentPhase(), "CustomerPhase");
+}
+
+TEST_F(DayOpenerPlayTest, TapsDuringAPhaseChangeDoNotSkipTheNextPhase) {
+    Frames(60);
+    const glm::vec2 start = CentreOf(Named("StartDayButton"));
+    scene.GetInput().PointerDown(start);
     Frames(1);
-    scene.GetInput().PointerUp({270.0f, 480.0f});
+    scene.GetInput().PointerUp(start);
     Frames(1);
-    scene.GetInput().PointerDown({270.0f, 480.0f});
+    scene.GetInput().PointerDown(start);
     Frames(1);
-    scene.GetInput().PointerUp({270.0f, 480.0f});
+    scene.GetInput().PointerUp(start);
     Frames(90);
-    EXPECT_EQ(CurrentPhase(), "FoldPhase") << "the second tap came while the fold phase was entering";
+    EXPECT_EQ(CurrentPhase(), "CustomerPhase") << "the second tap came while the customer phase was entering";
 }
 
 }  // namespace

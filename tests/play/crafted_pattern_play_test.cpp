@@ -28,8 +28,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Level 1: the accordion fold, asked for in red and yellow.
-constexpr int kLevel = 1;
+// Level 7: the spiral fold, asked for in purple and teal.
+constexpr int kLevel = 7;
 
 glm::vec3 HexColor(const std::string& hex) {
     const auto channel = [&](int i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
@@ -100,8 +100,8 @@ TEST(CraftedPatternPlayTest, TheUnfoldedShirtShowsTheTiesPatternInTheRequestedCo
         if (seen.empty() || seen.back() != phaseName()) seen.push_back(phaseName());
     }
     ASSERT_EQ(phaseName(), "SelfiePhase") << "the bot did not reach the selfie";
-    EXPECT_EQ(seen, (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase", "TieRubberBandsPhase",
-                                              "PaintPhase", "WashPhase", "UnfoldPhase", "SelfiePhase"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"CustomerPhase", "FoldPhase", "TieRubberBandsPhase", "PaintPhase",
+                                              "WashPhase", "UnfoldPhase", "SelfiePhase"}));
 
     const dye::FluidPaintTool& tool = *game.Controller().FluidPaintTool;
     const eng::Image dyed = tool.GetPaintedTexture();

@@ -16,13 +16,21 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Level 0 opens on the fold while the SDK is still starting up; level 1's customer comes first,
+// so the rub is counted in a settled game.
+dye::GameSceneOptions AtLevelOne(const TempDir& data) {
+    dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
+    options.startLevel = 1;
+    return options;
+}
+
 // The bot's finger in the whole game scene; the frames in the middle of a rub or a pour are the
 // hot path, so they must allocate nothing.
 class CraftingAllocationTest : public ::testing::Test {
 protected:
     TempDir data;
     eng::Scene scene{5};
-    dye::GameScene game{scene, dye::testing::PlaySceneOptions(data)};
+    dye::GameScene game{scene, AtLevelOne(data)};
     dye::AutoplayBot bot{scene, game.Controller(), 9};
     double time = 0.0;
 

@@ -50,18 +50,19 @@ TEST(RunTest, FreshDataDirectorySetsUpLevelZeroAndEntersItsFirstPhase) {
     EXPECT_EQ(setup.value("level", -1), 0);
     EXPECT_EQ(setup.value("vip", true), false);
     EXPECT_EQ(setup.value("restart", true), false);
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"DayStartPhase"});
+    // The first level opens on the fold: no day screen, and her customer is simply there.
+    EXPECT_EQ(PhasesOf(run.trace, "phase_skip"), (std::vector<std::string>{"DayStartPhase", "CustomerPhase"}));
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), std::vector<std::string>{"FoldPhase"});
 }
 
-TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
+TEST(RunTest, TapsOnTheFoldDoNothingAndTheBackKeyOffersToQuit) {
     const TempDir dir;
     auto arguments = BaseArguments(dir, 900);
     arguments.insert(arguments.end(), {"--script", WriteTapScript(dir, 6).string()});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    // Level 0 has no customer screen: its customer is simply there.
-    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"DayStartPhase", "FoldPhase"}));
-    EXPECT_EQ(PhasesOf(run.trace, "phase_skip"), (std::vector<std::string>{"CustomerPhase"}));
+    // Only rubbing folds the shirt.
+    EXPECT_EQ(PhasesOf(run.trace, "phase_enter"), (std::vector<std::string>{"FoldPhase"}));
 
     bool askedToQuitLevel = false;
     for (const auto& line : run.trace) {
@@ -77,8 +78,7 @@ std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
     return arguments;
 }
 
-// Level 0 takes the bot about 2,100 frames at 60 per second, its two interstitials and a look at
-// the settings screen included.
+// Level 0 takes the bot about 1,900 frames at 60 per second, its two interstitials included.
 constexpr int kLevelZeroFrames = 2400;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
@@ -86,15 +86,17 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const auto run = RunGame(WithAutoplay(BaseArguments(dir, kLevelZeroFrames)), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
-    // Level 0 skips its customer screen.
-    const std::vector<std::string> level = {"DayStartPhase", "FoldPhase",   "TieRubberBandsPhase", "PaintPhase",
-                                            "WashPhase",     "UnfoldPhase", "SelfiePhase",         "EndPhase",
-                                            "DayEndPhase"};
+    // Level 0 skips its day start and customer screen, and ends no day; level 1 opens on her.
+    const std::vector<std::string> level = {"FoldPhase",   "TieRubberBandsPhase", "PaintPhase", "WashPhase",
+                                            "UnfoldPhase", "SelfiePhase",         "EndPhase"};
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
     ASSERT_GT(entered.size(), level.size()) << run.traceText;
     EXPECT_EQ(std::vector<std::string>(entered.begin(), entered.begin() + level.size()), level);
-    EXPECT_EQ(entered[level.size()], "DayStartPhase");
-    EXPECT_EQ(PhasesOf(run.trace, "phase_skip").front(), "CustomerPhase");
+    EXPECT_EQ(entered[level.size()], "CustomerPhase");
+    const std::vector<std::string> skipped = PhasesOf(run.trace, "phase_skip");
+    ASSERT_GE(skipped.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(skipped.begin(), skipped.begin() + 4),
+              (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "DayEndPhase", "DayStartPhase"}));
 
     std::vector<int> setups;
     std::vector<std::string> interstitials;

@@ -37,6 +37,8 @@ public:
         GameSceneOptions options;
         options.dataDir = dataDir;
         options.silent = true;
+        // The first day with a day start screen, where the settings button is.
+        options.startLevel = 2;
         game = std::make_unique<GameScene>(scene, options);
         // Past the SDK's start-up, on the day's screen.
         Frame(90);

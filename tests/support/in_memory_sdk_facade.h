@@ -13,7 +13,7 @@ namespace dye {
 
 // An SDK façade for logic tests, in memory: its flags are set by hand, its analytics go to the
 // trace as "analytics" events and its ad requests as "ad" events. It shows no ad: a rewarded video
-// answers false and an interstitial continues at once.
+// answers false unless it is ready and set to be earned, and an interstitial continues at once.
 class InMemorySdkFacade : public ISdkFacade {
 public:
     explicit InMemorySdkFacade(eng::Trace& trace) : trace_(trace) {}
@@ -23,10 +23,14 @@ public:
     int RateUsRequestCount() const { return rateUsRequests_; }
 
     bool IsRewardAdReady() override { return rewardAdReady_; }
+    // A ready video is watched to the end when the test says the player earns it.
+    void SetRewardEarned(bool earned) { rewardEarned_ = earned; }
     bool ShowRewardingAd(std::string_view location, std::function<void(bool)> onComplete) override {
-        trace_.Write("ad", {{"kind", "rewarded"}, {"placement", std::string(location)}, {"result", "not_ready"}});
-        if (onComplete) onComplete(false);
-        return false;
+        const bool earned = rewardAdReady_ && rewardEarned_;
+        trace_.Write("ad", {{"kind", "rewarded"}, {"placement", std::string(location)},
+                            {"result", earned ? "rewarded" : rewardAdReady_ ? "closed" : "not_ready"}});
+        if (onComplete) onComplete(earned);
+        return rewardAdReady_;
     }
     bool ShowInterstitialAd(std::string_view location, std::function<void()> onContinue) override {
         trace_.Write("ad", {{"kind", "interstitial"}, {"placement", std::string(location)}, {"result", "not_shown"}});
@@ -53,6 +57,7 @@ private:
 
     eng::Trace& trace_;
     bool rewardAdReady_ = false;
+    bool rewardEarned_ = false;
     bool coreInitialized_ = false;
     int rateUsRequests_ = 0;
 };
