@@ -38,6 +38,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameStats;
     // Development: draw every customer in her poses and outfits into this folder and exit.
     std::optional<std::filesystem::path> customersDir;
+    // Development: the bot plays every outfit and tie to the reveal, writes each revealed shirt into
+    // this folder and exits.
+    std::optional<std::filesystem::path> revealGalleryDir;
     bool help = false;
 };
 
