@@ -48,8 +48,10 @@ constexpr float kGiveUpSeconds = 6.0f;
 constexpr int kFreeChoiceButtons = 4;
 constexpr int kStrokesPerDye = 3;
 constexpr float kStrokeSeconds = 0.9f;
-// Where the bot looks for the shirt: a grid of rays down over the table around the holder.
-constexpr int kLookSteps = 24;
+constexpr float kArmSeconds = 0.1f;
+// Where the bot looks for the shirt: a grid of rays down over the table around the holder, fine
+// enough to find several lines across the narrowest bundle.
+constexpr int kLookSteps = 48;
 constexpr float kLookReach = 1.6f;
 constexpr float kLookHeight = 5.0f;
 // A player closes an ad early about one time in three, and otherwise watches it through.
@@ -353,6 +355,8 @@ void AutoplayBot::PlanPaintStrokes(const std::vector<glm::vec3>& targets, int ax
         const std::optional<glm::vec2> end = tool->FingerFor(to);
         if (!start || !end) continue;
         gestures_.Down(*start);
+        // The dye flows once the pointer's ring has filled, so a player holds still that long.
+        gestures_.Wait(tool->InteractionStartDelay + kArmSeconds);
         gestures_.Move(*end, kStrokeSeconds);
         gestures_.Up();
         gestures_.Wait(0.15f);

@@ -26,12 +26,12 @@ constexpr float kStitchWidth = 0.0022f;
 constexpr float kStitchesPerUnit = 110.0f;
 // A band squeezes a strip of cloth wider than its cord, white in the middle and paler towards its
 // edges; the cloth beyond its ends, round the sides of the bundle, is bound as tightly.
-constexpr float kResistHalfWidth = 1.7f * BandLoopDeformer::kCordRadius;
-constexpr float kResistSoftness = 0.6f * BandLoopDeformer::kCordRadius;
+constexpr float kResistHalfWidth = 1.2f * BandLoopDeformer::kCordRadius;
+constexpr float kResistSoftness = 0.4f * BandLoopDeformer::kCordRadius;
 constexpr float kResistReach = 0.04f;
 constexpr float kResistStrength = 0.9f;
 // Cotton takes dye unevenly: fine fibre mottling and longer slubs along the weft.
-constexpr float kGrainStrength = 0.06f;
+constexpr float kGrainStrength = 0.05f;
 constexpr float kSlubStrength = 0.03f;
 
 float Smooth(float edge0, float edge1, float x) {
@@ -144,8 +144,8 @@ eng::Image ShirtOverlay::Build(const OutfitOutline& outline, const TieFold& fold
                                     0.03f * std::exp(-std::pow((uv.x - uv.y * 0.4f - 0.35f) / 0.12f, 2.0f));
                 const float wrinkle = 0.028f * wrinkles.Fractal(uv * glm::vec2(9.0f, 14.0f), 3);
                 grey += sheen + wrinkle - 0.17f * stitch - 0.08f * roll - 0.13f * std::min(crease[i] * 1.6f, 1.0f);
-                const float grain = kGrainStrength * fibres.Fractal(uv * 180.0f, 2) +
-                                    kSlubStrength * fibres.At(uv * glm::vec2(14.0f, 260.0f));
+                const float grain = kGrainStrength * fibres.Fractal(uv * 90.0f, 2) +
+                                    kSlubStrength * fibres.At(uv * glm::vec2(8.0f, 60.0f));
                 uptake = 0.5f * (1.0f + grain) * (1.0f - kResistStrength * resist[i]);
             }
             const auto byte = [](float value) {
