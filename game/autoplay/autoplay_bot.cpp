@@ -248,13 +248,12 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
     // A dyer bands the bullseye's tube along its length, so each colour soaks whole rings; the
     // other ties take their colours in strips along the folds.
     const TShirtTemplate* model = controller_->CurrentLevel ? controller_->CurrentLevel->Model : nullptr;
-    const bool strokesAcross = model && model->TieInventoryItem == "bullseye";
+    const int axis = StrokeAxis(cloth, model && model->TieInventoryItem == "bullseye");
     const eng::Ref<ToolSelector> row(selector);
     auto paintWith = [&](const std::vector<int>& chosen) {
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             gestures_.TapWhenFound(DyeButton(row, chosen[i], screen), kGiveUpSeconds);
             gestures_.Wait(0.2f);
-            const int axis = StrokeAxis(cloth, strokesAcross);
             PlanPaintStrokes(Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size()), axis == 0 ? 2 : 0), axis);
         }
     };
