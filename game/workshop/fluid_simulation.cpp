@@ -35,6 +35,8 @@ void FluidSimulation::Awake() {
     textureSize_ = TextureSize;
     pipeline_ = Pipeline;
     Epsilon = 1.0f / static_cast<float>(textureSize_);
+    Impulses.reserve(kQueueRoom);
+    Splats.reserve(kQueueRoom);
     if (!Graphics) {
         logicOnly_ = true;
         return;
