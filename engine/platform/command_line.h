@@ -38,6 +38,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameStats;
     // Development: draw every customer in her poses and outfits into this folder and exit.
     std::optional<std::filesystem::path> customersDir;
+    // Development: paint every item's icon into this folder and exit.
+    std::optional<std::filesystem::path> iconsDir;
     // Development: the bot plays every outfit and tie to the reveal, writes each revealed shirt into
     // this folder and exits.
     std::optional<std::filesystem::path> revealGalleryDir;
