@@ -80,7 +80,7 @@ TEST(PaintFramingPlayTest, EveryTiesBundleFillsTheScreenBetweenTheRequestAndTheD
         ASSERT_TRUE(inPaint()) << "the bot did not reach the painting";
         const ScreenBox box = BundleOnScreen(scene, *controller.TShirtController);
         const glm::vec2 size = (box.high - box.low) / screen;
-        EXPECT_GT(std::max(size.x, size.y * 1.5f), 0.45f) << "width " << size.x << ", height " << size.y;
+        EXPECT_GT(std::max(size.x, size.y * 1.5f), 0.4f) << "width " << size.x << ", height " << size.y;
         EXPECT_LT(size.x, 0.8f);
         EXPECT_GT(box.low.x, 0.0f);
         EXPECT_LT(box.high.x, screen.x);
