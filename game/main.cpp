@@ -16,6 +16,7 @@
 #include "engine/platform/command_line.h"
 #include "engine/platform/input_script.h"
 #include "game/autoplay/autoplay_bot.h"
+#include "game/autoplay/reveal_gallery.h"
 #include "game/content/level_content_error.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
@@ -129,7 +130,9 @@ int main(int argc, char** argv) {
     sceneOptions.silent = options.headless;
     sceneOptions.renderer = &app.GetRenderer();
     sceneOptions.startLevel = options.level;
-    sceneOptions.adFill = *eng::ParseAdFill(options.ads);
+    // The gallery plays each shirt straight through, with no ad between the paint and the wash.
+    sceneOptions.adFill = options.revealGalleryDir ? eng::AdFill::None : *eng::ParseAdFill(options.ads);
+    if (options.revealGalleryDir) sceneOptions.startLevel = 0;
     sceneOptions.consentForm = options.consent == "form";
     sceneOptions.seed = options.seed;
     if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
@@ -155,8 +158,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (script) app.AddInputSource([&script](double time, eng::Input& input) { script->Feed(time, input); });
+    std::optional<dye::RevealGallery> gallery;
+    if (options.revealGalleryDir) {
+        try {
+            gallery.emplace(scene, *game, *options.revealGalleryDir, options.seed);
+        } catch (const std::exception& fault) {
+            return Fail(kUsageError, fault.what());
+        }
+        app.AddInputSource([&gallery](double time, eng::Input& input) { gallery->Feed(time, input); });
+        app.AddCaptureHook([&gallery, &app] { gallery->Capture(*app.GetWindow()); });
+    }
     std::optional<dye::AutoplayBot> bot;
-    if (options.autoplay) {
+    if (options.autoplay && !gallery) {
         bot.emplace(scene, game->Controller(), options.seed);
         app.AddInputSource([&bot](double time, eng::Input& input) { bot->Feed(time, input); });
     }
@@ -166,7 +179,11 @@ int main(int argc, char** argv) {
     });
     // Anything the frame loop lets through ends the run on one line with a failing exit code, not an abort.
     try {
-        return app.Run(scene);
+        const int code = app.Run(scene);
+        if (!gallery) return code;
+        for (const std::filesystem::path& file : gallery->Written()) std::printf("%s\n", file.c_str());
+        for (const std::string& fault : gallery->Faults()) std::fprintf(stderr, "dyeworks: --reveal-gallery: %s\n", fault.c_str());
+        return code != 0 ? code : gallery->Faults().empty() ? 0 : kContentError;
     } catch (const std::exception& fault) {
         return Fail(kInternalError, std::string("stopped by an unexpected error: ") + fault.what());
     } catch (...) {

@@ -27,6 +27,9 @@ const float kLobeScale = 0.15;
 const float kRaggedScale = 0.6;
 // The edge below is at least 0.8 reach - 0.35, and the fringe ends where it passes 1.5.
 const float kOutOfReach = 2.4;
+// One drop takes the cloth only part of the way to its colour: strokes build up, and a colour
+// laid over another blends into it at the overlap instead of covering it.
+const float kDropStrength = 0.6;
 
 void main() {
     vec2 offset = fract(_Random * vec2(37.13, 53.71));
@@ -42,7 +45,7 @@ void main() {
     // A little uneven throughout, as dye soaks into cotton.
     float body = (1.0 - smoothstep(0.35, 1.0, edge)) * mix(0.8, 1.0, drop.g);
     float fringe = 0.3 * (1.0 - smoothstep(0.9, 1.5, edge));
-    float coverage = max(body, fringe) * clamp(_Color.a, 0.0, 1.0);
+    float coverage = max(body, fringe) * kDropStrength * clamp(_Color.a, 0.0, 1.0);
     if (_Overlay > 0.5) {
         if (coverage <= 0.0) discard;
         fragColor = vec4(_Color.rgb, coverage);

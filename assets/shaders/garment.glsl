@@ -37,11 +37,17 @@ in vec3 vNormal;
 in vec2 vUv;
 out vec4 fragColor;
 
+const float kSoak = 0.35;
+
 void main() {
-    vec3 cloth = texture(_MainTex, vUv).rgb;
     vec3 overlay = texture(_OverlayMap, vUv).rgb;
-    // The overlay is grey around one half: it shades below and brightens above.
-    cloth *= mix(vec3(1.0), overlay * 2.0, clamp(_OverlayOpacity, 0.0, 1.0));
+    float washed = clamp(_OverlayOpacity, 0.0, 1.0);
+    // As on the flat shirt: red shades around one half, blue is the share of the dye the cloth
+    // kept (the cotton's grain, the bands' pale lines), and washed dye sinks deeper where it is thick.
+    vec3 dye = clamp(texture(_MainTex, vUv).rgb, 0.0, 1.0);
+    vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
+    vec3 cloth = 1.0 - clamp(tint, 0.0, 1.0);
+    cloth *= mix(1.0, overlay.r * 2.0, washed);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
     vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.3 + 0.7 * wrapped * wrapped);

@@ -1,8 +1,11 @@
 #version 300 es
 // Cloth: "_MainTex" (the dye) as the cloth colour, a fine woven texture, soft wrapped
 // lighting lit from either side, and the washed overlay "_OverlayMap" at "_OverlayOpacity".
-// The overlay is grey around one half: the cloth is multiplied by twice its value, so
-// darker greys shade (seams, creases) and lighter ones brighten (sheen).
+// The overlay's red is shading around one half: the cloth is multiplied by twice its value, so
+// darker shades (seams, creases) and lighter brightens (sheen). Its blue is how much of the dye
+// the cloth kept, around one half too: the grain of the cotton, and the pale lines the bands left.
+// Washed dye sinks into the fibres: what stays is deeper where the dye lay thick, so colours read
+// as soaked cloth rather than paint on it.
 precision highp float;
 
 #ifdef VERTEX
@@ -52,10 +55,15 @@ float Weave(vec2 uv) {
     return 1.0 + (lit - 0.5) * 0.09 * fade;
 }
 
+const float kSoak = 0.35;
+
 void main() {
-    vec3 cloth = texture(_MainTex, vUv).rgb * Weave(vUv);
     vec3 overlay = texture(_OverlayMap, vUv).rgb;
-    cloth *= mix(vec3(1.0), overlay * 2.0, clamp(_OverlayOpacity, 0.0, 1.0));
+    float washed = clamp(_OverlayOpacity, 0.0, 1.0);
+    vec3 dye = clamp(texture(_MainTex, vUv).rgb, 0.0, 1.0);
+    vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
+    vec3 cloth = (1.0 - clamp(tint, 0.0, 1.0)) * Weave(vUv);
+    cloth *= mix(1.0, overlay.r * 2.0, washed);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
     vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.35 + 0.65 * wrapped * wrapped);

@@ -50,7 +50,8 @@ CommandLineError Fault(std::string_view option, std::string_view expected, std::
 // since without a display nothing paces it to real time.
 std::variant<RunOptions, CommandLineError> FinishHeadless(RunOptions& options) {
     if (!options.headless) return options;
-    if (!options.frames && !options.script && !options.autoplay && !options.tiePatternsDir && !options.help) {
+    if (!options.frames && !options.script && !options.autoplay && !options.tiePatternsDir && !options.revealGalleryDir &&
+        !options.help) {
         return CommandLineError{"--headless: needs --frames N, --script FILE or --autoplay, since a run without a "
                                 "window has nothing else that ends it"};
     }
@@ -67,7 +68,7 @@ const char* CommandLineUsage() {
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
-           "                [--icons DIR] [--frame-stats FILE] [--assets-dir DIR]";
+           "                [--icons DIR] [--reveal-gallery DIR] [--frame-stats FILE] [--assets-dir DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -127,7 +128,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
                    option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers" ||
-                   option == "--icons" || option == "--frame-stats") {
+                   option == "--icons" || option == "--reveal-gallery" || option == "--frame-stats") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -139,6 +140,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--frame-stats") options.frameStats = path;
                 if (option == "--customers") options.customersDir = path;
                 if (option == "--icons") options.iconsDir = path;
+                if (option == "--reveal-gallery") options.revealGalleryDir = path;
                 return std::nullopt;
             });
         } else if (option == "--assets-dir") {

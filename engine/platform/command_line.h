@@ -40,6 +40,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> customersDir;
     // Development: paint every item's icon into this folder and exit.
     std::optional<std::filesystem::path> iconsDir;
+    // Development: the bot plays every outfit and tie to the reveal, writes each revealed shirt into
+    // this folder and exits.
+    std::optional<std::filesystem::path> revealGalleryDir;
     bool help = false;
 };
 

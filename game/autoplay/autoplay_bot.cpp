@@ -1,6 +1,7 @@
 #include "game/autoplay/autoplay_bot.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/autoplay/vip_visit_planner.h"
+#include "game/inventory/t_shirt_template.h"
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
@@ -47,8 +49,10 @@ constexpr float kGiveUpSeconds = 6.0f;
 constexpr int kFreeChoiceButtons = 4;
 constexpr int kStrokesPerDye = 3;
 constexpr float kStrokeSeconds = 0.9f;
-// Where the bot looks for the shirt: a grid of rays down over the table around the holder.
-constexpr int kLookSteps = 24;
+constexpr float kArmSeconds = 0.1f;
+// Where the bot looks for the shirt: a grid of rays down over the table around the holder, fine
+// enough to find several lines across the narrowest bundle.
+constexpr int kLookSteps = 48;
 constexpr float kLookReach = 1.6f;
 constexpr float kLookHeight = 5.0f;
 // A player closes an ad early about one time in three, and otherwise watches it through.
@@ -281,12 +285,16 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
         if (random_.Value() < 0.5f) dyes.push_back(random_.Range(0, kFreeChoiceButtons));
     }
     const std::vector<glm::vec3> cloth = LookAtShirt();
+    // A dyer bands the bullseye's tube along its length, so each colour soaks whole rings; the
+    // other ties take their colours in strips along the folds.
+    const TShirtTemplate* model = controller_->CurrentLevel ? controller_->CurrentLevel->Model : nullptr;
+    const int axis = StrokeAxis(cloth, model && model->TieInventoryItem == "bullseye");
     const eng::Ref<ToolSelector> row(selector);
     auto paintWith = [&](const std::vector<int>& chosen) {
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             gestures_.TapWhenFound(DyeButton(row, chosen[i], screen), kGiveUpSeconds);
             gestures_.Wait(0.2f);
-            PlanPaintStrokes(Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size())));
+            PlanPaintStrokes(Slice(cloth, static_cast<int>(i), static_cast<int>(chosen.size()), axis == 0 ? 2 : 0), axis);
         }
     };
     paintWith(dyes);
@@ -319,7 +327,19 @@ std::vector<glm::vec3> AutoplayBot::LookAtShirt() const {
     return cloth;
 }
 
-std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, int part, int parts) {
+int AutoplayBot::StrokeAxis(const std::vector<glm::vec3>& cloth, bool acrossTheBundle) {
+    if (cloth.empty()) return 2;
+    glm::vec3 low = cloth.front();
+    glm::vec3 high = cloth.front();
+    for (const glm::vec3& point : cloth) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const bool longAlongZ = high.z - low.z >= high.x - low.x;
+    return longAlongZ != acrossTheBundle ? 2 : 0;
+}
+
+std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, int part, int parts, int axis) {
     if (cloth.empty() || parts <= 1) return cloth;
     glm::vec3 low = cloth.front();
     glm::vec3 high = cloth.front();
@@ -327,8 +347,6 @@ std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, i
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    // Across the bundle's narrow side, so each colour runs the length of the folds.
-    const int axis = high.x - low.x < high.z - low.z ? 0 : 2;
     const float from = low[axis] + (high[axis] - low[axis]) * static_cast<float>(part) / static_cast<float>(parts);
     const float to = low[axis] + (high[axis] - low[axis]) * static_cast<float>(part + 1) / static_cast<float>(parts);
     std::vector<glm::vec3> slice;
@@ -338,17 +356,46 @@ std::vector<glm::vec3> AutoplayBot::Slice(const std::vector<glm::vec3>& cloth, i
     return slice;
 }
 
-void AutoplayBot::PlanPaintStrokes(const std::vector<glm::vec3>& targets) {
+void AutoplayBot::PlanPaintStrokes(const std::vector<glm::vec3>& targets, int axis) {
     const auto* tool = scene_.FindComponent<FluidPaintTool>();
     if (targets.empty() || !tool || !tool->GetToolController()) return;
+    glm::vec3 low = targets.front();
+    glm::vec3 high = targets.front();
+    for (const glm::vec3& point : targets) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const int side = axis == 0 ? 2 : 0;
+    // The cloth nearest a place on the table, so every stroke starts and ends on the bundle.
+    auto nearest = [&](float along, float across) {
+        glm::vec3 best = targets.front();
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const glm::vec3& point : targets) {
+            const float distance = std::abs(point[axis] - along) + std::abs(point[side] - across);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = point;
+            }
+        }
+        return best;
+    };
+    // Side by side lines from end to end of the strip, a little uneven, as a hand colours it in.
     for (int i = 0; i < kStrokesPerDye; ++i) {
-        const glm::vec3 from = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
-        const glm::vec3 to = targets[static_cast<std::size_t>(random_.Range(0, static_cast<int>(targets.size())))];
+        const float share = (static_cast<float>(i) + random_.Range(0.3f, 0.7f)) / static_cast<float>(kStrokesPerDye);
+        const float across = glm::mix(low[side], high[side], share);
+        const float reach = high[axis] - low[axis];
+        const bool forwards = i % 2 == 0;
+        const float first = forwards ? low[axis] + reach * random_.Range(0.0f, 0.1f) : high[axis] - reach * random_.Range(0.0f, 0.1f);
+        const float last = forwards ? high[axis] - reach * random_.Range(0.0f, 0.1f) : low[axis] + reach * random_.Range(0.0f, 0.1f);
+        const glm::vec3 from = nearest(first, across);
+        const glm::vec3 to = nearest(last, across);
         // The nozzle pours a set offset from the finger, as a player learns from the pointer ring.
         const std::optional<glm::vec2> start = tool->FingerFor(from);
         const std::optional<glm::vec2> end = tool->FingerFor(to);
         if (!start || !end) continue;
         gestures_.Down(*start);
+        // The dye flows once the pointer's ring has filled, so a player holds still that long.
+        gestures_.Wait(tool->InteractionStartDelay + kArmSeconds);
         gestures_.Move(*end, kStrokeSeconds);
         gestures_.Up();
         gestures_.Wait(0.15f);

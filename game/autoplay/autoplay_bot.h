@@ -48,12 +48,15 @@ private:
     void PlanFold(glm::vec2 screen);
     void PlanBands(glm::vec2 screen);
     void PlanPaint(glm::vec2 screen);
-    // Strokes between points of the cloth, aimed so that the nozzle crosses them.
-    void PlanPaintStrokes(const std::vector<glm::vec3>& targets);
+    // Strokes along the table axis (0 for x, 2 for z) over the points of the cloth, side by side
+    // across them, aimed so that the nozzle crosses them.
+    void PlanPaintStrokes(const std::vector<glm::vec3>& targets, int axis);
     // Points on the top of the shirt as it lies now, found by rays down over the table.
     std::vector<glm::vec3> LookAtShirt() const;
-    // The share of the points in one of `parts` strips across the shirt.
-    static std::vector<glm::vec3> Slice(const std::vector<glm::vec3>& cloth, int part, int parts);
+    // The table axis strokes run along: the bundle's long side, or its short one when across.
+    static int StrokeAxis(const std::vector<glm::vec3>& cloth, bool acrossTheBundle);
+    // The share of the points in one of `parts` strips across the shirt, cut along the table axis.
+    static std::vector<glm::vec3> Slice(const std::vector<glm::vec3>& cloth, int part, int parts, int axis);
     void PlanWash(glm::vec2 screen);
     void PlanTap(glm::vec2 screen);
 

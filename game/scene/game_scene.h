@@ -81,6 +81,8 @@ public:
     MavroManager& Sdk() const { return *sdk_; }
     eng::PreferenceStore& Preferences() { return preferences_; }
     LevelSeries& Series() { return series_; }
+    // Every shirt model of the catalogue, one per outfit and tie.
+    const TShirtCollection& Shirts() const { return resolver_.GetTShirtCollection(); }
 
 private:
     void Build(eng::Scene& scene, const GameSceneOptions& options);

@@ -25,9 +25,11 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "game/level/level_controller.h"
+#include "game/phases/paint_framing.h"
 #include "game/phases/paint_phase.h"
 #include "game/phases/tool_selector.h"
 #include "game/scene/game_hud.h"
+#include "game/scene/paint_tool_rig.h"
 #include "game/scene/workshop_views.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/signed_distance.h"
@@ -163,6 +165,20 @@ PaintStation::Parts PaintStation::Build(const WorkshopContext& context, FluidPai
     auto* zoomable = object->AddComponent<Zoomable>();
     zoomable->HasCustomZoom = true;
     zoomable->ZoomData = WorkshopViews::Paint();
+    auto* framing = object->AddComponent<PaintFraming>();
+    framing->LevelController = context.levelController;
+    framing->Zoomable = zoomable;
+    framing->PaintTool = paintTool;
+    framing->Pitch = WorkshopViews::kPitchDegrees;
+    framing->FieldOfView = WorkshopViews::kFieldOfView;
+    framing->WidthShare = kFramingWidthShare;
+    framing->HeightShare = kFramingHeightShare;
+    framing->ScreenHeight = kFramingScreenHeight;
+    framing->MinDistance = kFramingMinDistance;
+    framing->MaxDistance = kFramingMaxDistance;
+    framing->BottleHeight = PaintToolRig::kBottleHeight;
+    framing->BottleScale = kBottleScale;
+    framing->ReferenceDistance = PaintToolRig::DistanceFromCamera();
     eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     ToolSelector* selector = BuildRow(context, canvas->GetObject(), paintTool);
 

@@ -26,6 +26,16 @@ public:
     static constexpr float kRowAppearDuration = 0.45f;
     static constexpr float kRowDisappearDuration = 0.3f;
     static constexpr float kScrollDuration = 0.4f;
+    // The bundle fills about half the screen's width between the customer's request and the dye
+    // row, high enough that the finger, held below the nozzle, reaches its near edge from just
+    // above the row; the bottle stays a little smaller than the bundle beside it.
+    static constexpr float kFramingWidthShare = 0.56f;
+    static constexpr float kFramingHeightShare = 0.3f;
+    static constexpr float kFramingScreenHeight = 0.61f;
+    static constexpr float kFramingMinDistance = 2.8f;
+    static constexpr float kFramingMaxDistance = 8.0f;
+    // At the default paint view's distance to the bottle.
+    static constexpr float kBottleScale = 0.78f;
 
     struct Parts {
         PaintPhase* phase = nullptr;

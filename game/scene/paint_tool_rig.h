@@ -29,17 +29,20 @@ public:
     static float DistanceFromCamera();
     static constexpr float kInteractionStartDelay = 0.3f;
     static constexpr float kInteractionStopDelay = 0.15f;
-    static constexpr float kMinInteractionDistance = 0.05f;
-    static constexpr float kDropInterval = 0.1f;
+    // Drops close enough together that a stroke reads as one line of dye, not a string of spots.
+    static constexpr float kMinInteractionDistance = 0.03f;
+    static constexpr float kDropInterval = 0.06f;
     static constexpr float kPaintRaycastRadius = 0.06f;
     static constexpr float kPaintDripDelay = 0.2f;
-    // The drop every level starts from, before the level's outfit and tie adjust it.
-    static constexpr float kPaintRadius = 0.03f;
-    static constexpr float kImpulseStrength = 0.8f;
-    static constexpr float kImpulseRadius = 0.05f;
-    // The push of a drop dies away within half a second, so wet dye creeps a little and stops
+    // The drop every level starts from, before the level's outfit and tie adjust it: narrow
+    // enough that the fold's repeats stay apart on the opened shirt, with a gentle push so the
+    // edge bleeds a little instead of spreading into a blob over its neighbours' colours.
+    static constexpr float kPaintRadius = 0.022f;
+    static constexpr float kImpulseStrength = 0.35f;
+    static constexpr float kImpulseRadius = 0.035f;
+    // The push of a drop dies away within a few frames, so wet dye creeps a little and stops
     // instead of flooding the cloth.
-    static constexpr float kVelocityLongevity = 0.9f;
+    static constexpr float kVelocityLongevity = 0.85f;
     static constexpr float kPaintPointerTransitionDuration = 0.12f;
     // Height of the table top the shirt lies on, where the stream's drops stop.
     static constexpr float kDripPlaneHeight = 0.06f;

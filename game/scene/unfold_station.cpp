@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -38,15 +39,16 @@ const ConfettiPair kConfettiColours[] = {
     {{0.65f, 0.4f, 0.95f, 1.0f}, {0.9f, 0.5f, 0.95f, 1.0f}},
 };
 
-void SetUpFlight(eng::ParticleSystem& flight, const ConfettiPair& colours) {
+// One popper's flight of one colour family; `side` is -1 on the left, 1 on the right.
+void SetUpFlight(eng::ParticleSystem& flight, const ConfettiPair& colours, float side) {
     flight.PlayOnAwake = true;
     flight.Looping = false;
     flight.Duration = UnfoldStation::kConfettiSecondDelay + 0.1f;
     flight.RateOverTime = 0.0f;
-    const int perFlight = UnfoldStation::kConfettiPerBurst / static_cast<int>(std::size(kConfettiColours));
+    const int perFlight = UnfoldStation::kConfettiPerBurst / static_cast<int>(2 * std::size(kConfettiColours));
     flight.Bursts = {{0.0f, perFlight}, {UnfoldStation::kConfettiSecondDelay, perFlight}};
     flight.StartLifetime = {1.8f, 2.6f};
-    flight.StartSpeed = {3.0f, 5.5f};
+    flight.StartSpeed = {2.2f, 4.2f};
     flight.StartSize = {0.09f, 0.16f};
     flight.StartRotation = {0.0f, 360.0f};
     flight.AngularVelocity = {-400.0f, 400.0f};
@@ -54,9 +56,10 @@ void SetUpFlight(eng::ParticleSystem& flight, const ConfettiPair& colours) {
     flight.GravityModifier = 0.35f;
     flight.Drag = 1.6f;
     flight.Shape.Type = eng::ParticleShape::Kind::Cone;
-    flight.Shape.Direction = {0.0f, 1.0f, 0.0f};
-    flight.Shape.Angle = 55.0f;
-    flight.Shape.Radius = 0.4f;
+    const glm::vec3 aim = UnfoldStation::kConfettiAim;
+    flight.Shape.Direction = glm::normalize(glm::vec3(aim.x * side, aim.y, aim.z));
+    flight.Shape.Angle = UnfoldStation::kConfettiSpread;
+    flight.Shape.Radius = 0.15f;
     flight.SpriteType = eng::ParticleSystem::Sprite::Flake;
     flight.Aspect = 0.6f;
     flight.SizeOverLifetime = {{0.0f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}};
@@ -77,12 +80,15 @@ UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Obj
 
     eng::Object* confettiObject = scene.CreateObject("EndLevelConfetti", context.root);
     confettiObject->GetTransform().SetPosition(shirtHolder.GetTransform().Position() +
-                                               glm::vec3(0.0f, kConfettiHeight, 0.0f));
+                                               glm::vec3(-kConfettiSide, kConfettiHeight, kConfettiBack));
     auto* confetti = confettiObject->AddComponent<eng::ParticleSystem>();
-    SetUpFlight(*confetti, kConfettiColours[0]);
-    for (std::size_t i = 1; i < std::size(kConfettiColours); ++i) {
+    SetUpFlight(*confetti, kConfettiColours[0], -1.0f);
+    for (std::size_t i = 1; i < 2 * std::size(kConfettiColours); ++i) {
+        const bool right = i % 2 == 1;
         eng::Object* flight = scene.CreateObject("Flight " + std::to_string(i), confettiObject);
-        SetUpFlight(*flight->AddComponent<eng::ParticleSystem>(), kConfettiColours[i]);
+        // The first popper is the root's own place; the second stands across the shirt from it.
+        if (right) flight->GetTransform().SetLocalPosition({2.0f * kConfettiSide, 0.0f, 0.0f});
+        SetUpFlight(*flight->AddComponent<eng::ParticleSystem>(), kConfettiColours[i / 2], right ? 1.0f : -1.0f);
     }
     confettiObject->SetActive(false);
 

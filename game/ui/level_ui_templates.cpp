@@ -111,8 +111,8 @@ std::shared_ptr<const eng::AnimatorController> LevelUiTemplates::TapHintAnimatio
 }
 
 std::shared_ptr<const eng::AnimatorController> LevelUiTemplates::SwipeHintAnimation(bool down) {
-    const glm::vec2 top(0.0f, kSwipeTop);
-    const glm::vec2 bottom(0.0f, kSwipeBottom);
+    const glm::vec2 top(kSwipeX, kSwipeTop);
+    const glm::vec2 bottom(kSwipeX, kSwipeBottom);
     return Looping(down ? "SwipeDownHint" : "SwipeUpHint", kSwipeLength,
                    [from = down ? top : bottom, to = down ? bottom : top](const eng::AnimationClip::Context& context) {
                        PoseDrag(context, from, to);

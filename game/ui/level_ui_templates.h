@@ -36,10 +36,12 @@ public:
 
     static constexpr float kHandHeight = 300.0f;
     static constexpr float kTapRingDiameter = 180.0f;
-    // Fingertip paths, anchored at the screen's centre.
+    // Fingertip paths, anchored at the screen's centre. Taps and swipes count anywhere, so their
+    // hints stand to the lower right, clear of the bundle in the middle.
     static constexpr glm::vec2 kFoldFrom{60.0f, -460.0f};
     static constexpr glm::vec2 kFoldTo{60.0f, 120.0f};
-    static constexpr glm::vec2 kTapAt{0.0f, -80.0f};
+    static constexpr glm::vec2 kTapAt{310.0f, -330.0f};
+    static constexpr float kSwipeX = 310.0f;
     static constexpr float kSwipeTop = 330.0f;
     static constexpr float kSwipeBottom = -330.0f;
 

@@ -46,6 +46,8 @@ void FluidSimulation::Awake() {
     flowSize_ = FlowTextureSize > 0 ? FlowTextureSize : TextureSize;
     pipeline_ = Pipeline;
     Epsilon = 1.0f / static_cast<float>(flowSize_);
+    Impulses.reserve(kQueueRoom);
+    Splats.reserve(kQueueRoom);
     if (!Graphics) {
         logicOnly_ = true;
         return;

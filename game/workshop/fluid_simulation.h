@@ -206,7 +206,9 @@ private:
     std::unique_ptr<eng::Material> AddVelocity;
     std::unique_ptr<eng::Material> Clear;
     // First in, first out, drained completely every step; vectors keep their storage from
-    // frame to frame.
+    // frame to frame, and start with room for a drop through the deepest stack of cloth, so the
+    // first pour over a deeper part of a bundle does not grow them.
+    static constexpr std::size_t kQueueRoom = 64;
     std::vector<VelocityImpulse> Impulses;
     std::vector<ColorSplat> Splats;
 

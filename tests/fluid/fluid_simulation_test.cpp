@@ -277,7 +277,7 @@ TEST_F(FluidTest, SplatsOfOneFrameEachSeeThePreviousOne) {
         const glm::vec4 centre = result.At(kSize / 2, kSize / 2);
         EXPECT_GT(centre.r, 0.4f);
         EXPECT_GT(centre.b, 0.3f);
-        EXPECT_LT(centre.g, 0.1f);
+        EXPECT_LT(centre.g, red.At(kSize / 2, kSize / 2).g) << "the blue mixes into the red, not into white";
     }
 }
 

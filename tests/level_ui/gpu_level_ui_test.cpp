@@ -70,10 +70,11 @@ TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
     EXPECT_GT(confirm.g, confirm.r + 0.2f) << "green";
     // The glyphs are white.
     EXPECT_GT(At(449, 100).r + At(463, 116).r, 1.9f);
-    // The hand's skin and ink outline lie below the fingertip at the screen's centre.
+    // The hand's skin and ink outline lie below the fingertip, beside the screen's centre.
+    const glm::ivec2 tip = glm::ivec2(270, 480) + glm::ivec2(LevelUiTemplates::kTapAt * 0.5f);
     int ink = 0;
-    for (int y = 300; y < 440; ++y) {
-        for (int x = 220; x < 320; ++x) ink += At(x, y).r < 0.5f ? 1 : 0;
+    for (int y = tip.y - 140; y < tip.y; ++y) {
+        for (int x = tip.x - 50; x < tip.x + 50; ++x) ink += At(x, y).r < 0.5f ? 1 : 0;
     }
     EXPECT_GT(ink, 150);
 }

@@ -111,4 +111,16 @@ TEST(CommandLineTest, TheIconsOptionTakesAFolderAndIsListedInTheUsage) {
     EXPECT_NE(std::string(eng::CommandLineUsage()).find("[--icons DIR]"), std::string::npos);
 }
 
+// The gallery ends itself once every shirt is written, so a headless run needs nothing else to stop it.
+TEST(CommandLineTest, TheRevealGalleryTakesAFolderAndEndsAHeadlessRunByItself) {
+    const auto parsed = Parse({"--headless", "--reveal-gallery", "out/reveal"});
+    ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(parsed));
+    ASSERT_TRUE(std::get<eng::RunOptions>(parsed).revealGalleryDir.has_value());
+    EXPECT_EQ(*std::get<eng::RunOptions>(parsed).revealGalleryDir, "out/reveal");
+    EXPECT_FALSE(std::get<eng::RunOptions>(Parse({})).revealGalleryDir.has_value());
+    EXPECT_TRUE(std::holds_alternative<eng::CommandLineError>(Parse({"--reveal-gallery"})));
+    EXPECT_TRUE(std::holds_alternative<eng::CommandLineError>(Parse({"--reveal-gallery", ""})));
+    EXPECT_NE(std::string(eng::CommandLineUsage()).find("[--reveal-gallery DIR]"), std::string::npos);
+}
+
 }  // namespace

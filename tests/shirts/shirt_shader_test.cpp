@@ -61,12 +61,25 @@ TEST(ShirtShaderTest, TheDyeIsTheClothColourAndTheOverlayShadesItByItsOpacity) {
     EXPECT_GT(dyed.r, dyed.g * 3) << "red dye reads red";
     EXPECT_GT(dyed.r, dyed.b * 2);
 
-    shirt->GetMaterial()->SetTexture("_OverlayMap", Solid(64, 64, 64));
+    // Red a quarter: shading that halves the colour; blue one half: the cloth keeps all its dye.
+    shirt->GetMaterial()->SetTexture("_OverlayMap", Solid(64, 64, 128));
     shirt->GetMaterial()->SetFloat("_OverlayOpacity", 1.0f);
     const glm::ivec3 washed = centre();
     EXPECT_NEAR(washed.r, dyed.r / 2, 12) << "a quarter-grey overlay halves the colour";
+    EXPECT_LE(washed.g, dyed.g / 2 + 2) << "the rinsed dye sits deeper in the cloth, never paler";
     shirt->GetMaterial()->SetFloat("_OverlayOpacity", 0.0f);
     EXPECT_NEAR(centre().r, dyed.r, 2) << "an invisible overlay changes nothing";
+
+    // Blue near nothing: a band held the cloth there, and the washed cloth is nearly undyed.
+    shirt->GetMaterial()->SetTexture("_OverlayMap", Solid(128, 128, 8));
+    shirt->GetMaterial()->SetFloat("_OverlayOpacity", 1.0f);
+    const glm::ivec3 resisted = centre();
+    EXPECT_GT(resisted.g, dyed.g + 60) << "the band's line washes out";
+    EXPECT_NEAR(resisted.r, resisted.g, 25) << "to pale, nearly white cloth";
+    shirt->GetMaterial()->SetFloat("_OverlayOpacity", 0.5f);
+    const glm::ivec3 halfway = centre();
+    EXPECT_GT(halfway.g, dyed.g + 10) << "the line appears as the dye is rinsed";
+    EXPECT_LT(halfway.g, resisted.g - 10);
 }
 
 }  // namespace

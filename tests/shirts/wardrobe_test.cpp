@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -141,6 +143,71 @@ TEST(ShirtOverlayTest, SeamsAndCreasesShadeTheClothAndTheRestStaysNearNeutral) {
     for (float u = 0.4f; u < 0.6f; u += 0.002f) darkest = std::min(darkest, grey({u, 0.075f + 0.013f}));
     EXPECT_LT(darkest, 0.42f);
     EXPECT_NEAR(grey({0.1f, 0.1f}), 0.5f, 1e-2f) << "off the cloth";
+}
+
+// How much dye the cloth keeps, from the overlay's blue: one half for ordinary cloth.
+float Uptake(const eng::Image& overlay, glm::vec2 uv) {
+    const int x = std::clamp(static_cast<int>(uv.x * overlay.width), 0, overlay.width - 1);
+    const int y = std::clamp(static_cast<int>((1.0f - uv.y) * overlay.height), 0, overlay.height - 1);
+    return overlay.pixels[(static_cast<std::size_t>(y) * overlay.width + x) * 4 + 2] / 255.0f;
+}
+
+// The accordion's bands cross the folded strip, so on the opened shirt each leaves a pale line
+// straight across every pleat at its height, and the cloth between the bands takes the dye.
+TEST(ShirtOverlayTest, TheAccordionsBandsLeavePaleLinesAcrossEveryPleat) {
+    const OutfitOutline outline = OutfitOutline::ForOutfit("tshirt");
+    const auto fold = TieFold::ForTie("accordion", outline);
+    constexpr int size = 256;
+    const eng::Image overlay = dye::ShirtOverlay::Build(outline, *fold, size);
+    const auto* accordion = dynamic_cast<const dye::AccordionFold*>(fold.get());
+    const float pleat = (accordion->Right() - accordion->Left()) / dye::AccordionFold::kPleats;
+    const std::vector<dye::BandPlacement> bands = fold->Bands();
+    ASSERT_GE(bands.size(), 2u);
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const float v = dye::ClothSpace::ToUv({0.0f, bands[b].Centre.z}).y;
+        for (int k = 0; k < dye::AccordionFold::kPleats; ++k) {
+            const glm::vec2 uv(accordion->Left() + (static_cast<float>(k) + 0.5f) * pleat, v);
+            if (outline.Distance(uv) > -0.02f) continue;
+            EXPECT_LT(Uptake(overlay, uv), 0.2f) << "band " << b << " on pleat " << k;
+        }
+        if (b == 0) continue;
+        const float between = dye::ClothSpace::ToUv({0.0f, (bands[b].Centre.z + bands[b - 1].Centre.z) * 0.5f}).y;
+        const glm::vec2 uv(accordion->Left() + 2.5f * pleat, between);
+        EXPECT_NEAR(Uptake(overlay, uv), 0.5f, 0.1f) << "between bands " << b - 1 << " and " << b;
+    }
+}
+
+// The bullseye's bands go round its tube, so each leaves a pale ring round the centre.
+TEST(ShirtOverlayTest, TheBullseyesBandsLeavePaleRingsRoundTheCentre) {
+    const OutfitOutline outline = OutfitOutline::ForOutfit("tshirt");
+    const auto fold = TieFold::ForTie("bullseye", outline);
+    constexpr int size = 256;
+    const eng::Image overlay = dye::ShirtOverlay::Build(outline, *fold, size);
+    ASSERT_TRUE(fold->Seam().has_value());
+    const glm::vec2 centre = *fold->Seam();
+    constexpr int kAngles = 48;
+    // The fraction of a circle round the centre that is resisted, and that lies on the cloth.
+    const auto paleShare = [&](float radius) {
+        int pale = 0;
+        int inside = 0;
+        for (int a = 0; a < kAngles; ++a) {
+            const float angle = 6.2831853f * static_cast<float>(a) / kAngles;
+            const glm::vec2 uv = centre + radius * glm::vec2(std::cos(angle), std::sin(angle));
+            if (outline.Distance(uv) > -0.02f) continue;
+            ++inside;
+            pale += Uptake(overlay, uv) < 0.25f;
+        }
+        return inside >= kAngles / 6 ? static_cast<float>(pale) / static_cast<float>(inside) : 0.0f;
+    };
+    int rings = 0;
+    bool inRing = false;
+    for (float radius = 0.02f; radius < 0.7f; radius += 0.5f / size) {
+        const bool ring = paleShare(radius) > 0.8f;
+        rings += ring && !inRing;
+        inRing = ring;
+    }
+    EXPECT_EQ(rings, static_cast<int>(fold->Bands().size()));
+    EXPECT_LT(paleShare(0.01f), 0.5f) << "the centre is not bound";
 }
 
 TEST(TiePatternTest, EachModelsPatternIsWrittenAndAnUnwritableFolderIsReported) {
