@@ -66,9 +66,11 @@ protected:
         const dye::LevelPhase* phase = Controller().GetCurrentPhase();
         return phase ? std::string(phase->PhaseName()) : "";
     }
-    // Taps the day start's button.
+    // Taps the day start's button, or the shop's when a later day opens on the shop.
     void Tap() {
-        const glm::vec2 at = scene.Find("StartDayButton")->GetComponent<eng::RectTransform>()->ScreenRect().Center();
+        eng::Object* shopStart = scene.Find("StartNewDayButton");
+        eng::Object* button = shopStart && shopStart->ActiveInHierarchy() ? shopStart : scene.Find("StartDayButton");
+        const glm::vec2 at = button->GetComponent<eng::RectTransform>()->ScreenRect().Center();
         scene.GetInput().PointerDown(at);
         Frames(2);
         scene.GetInput().PointerUp(at);

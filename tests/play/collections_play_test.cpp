@@ -59,21 +59,6 @@ constexpr const char* kEconomy = R"({
   "box_rewards": ["bottle_tall", "band_mint", "bottle_round"]
 })";
 
-// The game's assets with the small series above in place of the shipped one.
-std::filesystem::path SmallSeriesAssets(const TempDir& dir) {
-    const std::filesystem::path shipped(DYE_ASSETS_DIR);
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "content");
-    std::filesystem::create_directory_symlink(shipped / "shaders", assets / "shaders");
-    std::filesystem::create_directory_symlink(shipped / "fonts", assets / "fonts");
-    for (const char* file : {"items.json", "publisher.json"}) {
-        std::filesystem::create_symlink(shipped / "content" / file, assets / "content" / file);
-    }
-    dir.Write("assets/content/levels.json", kLevels);
-    dir.Write("assets/content/economy.json", kEconomy);
-    return assets;
-}
-
 class CollectionsPlay {
 public:
     TempDir data;
@@ -177,7 +162,7 @@ TEST(CollectionsPlayTest, BottleTilesFollowTheSeriesAndUnlockThroughAVideo) {
         SCOPED_TRACE(c.name);
         CollectionsPlay play;
         dye::GameSceneOptions options = dye::testing::PlaySceneOptions(play.data);
-        options.assetsDir = SmallSeriesAssets(play.data);
+        options.assetsDir = dye::testing::AssetsWithSeries(play.data, kLevels, kEconomy);
         options.startLevel = c.level;
         options.adFill = c.ads;
         play.Start(options);

@@ -74,6 +74,12 @@ struct Reveal {
 
 // The whole game on the GPU, played by the bot through the pointer from the flat shirt to the
 // reveal of the given level; the dye texture as the opened shirt shows it.
+// The two shirts the tests read, so they do not hang on the shipped series.
+constexpr const char* kRevealSeries = R"({"levels": {
+    "accordion": {"outfit": "tshirt", "tie": "accordion", "girl": "mia", "required_colors": ["red", "yellow"]},
+    "bullseye": {"outfit": "tank_top", "tie": "bullseye", "girl": "zoe", "required_colors": ["green", "yellow", "red"]}},
+  "days": [{"dont_show_day_ui": true, "levels": ["accordion", "bullseye"]}]})";
+
 Reveal PlayToTheReveal(int levelIndex) {
     HeadlessGpu gpu(std::filesystem::path(DYE_ASSETS_DIR) / "shaders");
     const TempDir data;
@@ -82,6 +88,7 @@ Reveal PlayToTheReveal(int levelIndex) {
     options.graphics = std::make_shared<eng::Graphics>(options.assetsDir / "shaders");
     options.quality = dye::FluidQuality::Tier::Low;
     options.adFill = eng::AdFill::None;
+    options.assetsDir = dye::testing::AssetsWithSeries(data, kRevealSeries);
     options.startLevel = levelIndex;
     dye::GameScene game(scene, options);
     dye::AutoplayBot bot(scene, game.Controller(), 7);
@@ -132,11 +139,11 @@ int ColorChanges(const Reveal& reveal, glm::vec2 from, glm::vec2 to, int samples
     return std::max(0, static_cast<int>(runs.size()) - 1);
 }
 
-// Level 1: the T-shirt's accordion, in red and yellow. The bot lays each colour in a strip along
+// The T-shirt's accordion, in red and yellow. The bot lays each colour in a strip along
 // the folded pleats, so across the opened shirt the colours alternate pleat by pleat; a blob of
 // each colour would change colour once or twice along the same line.
 TEST(RevealPatternPlayTest, TheAccordionsStripesAlternateAtLeastOncePerPleat) {
-    const Reveal reveal = PlayToTheReveal(1);
+    const Reveal reveal = PlayToTheReveal(0);
     ASSERT_EQ(reveal.tie, "accordion");
     ASSERT_EQ(reveal.colors.size(), 2u);
     ASSERT_TRUE(reveal.dye.IsValid());
@@ -155,13 +162,13 @@ TEST(RevealPatternPlayTest, TheAccordionsStripesAlternateAtLeastOncePerPleat) {
         << " " << changes[3];
 }
 
-// Level 5: the tank top's bullseye, in green, yellow and red. The bot lays the colours one after
+// The tank top's bullseye, in green, yellow and red. The bot lays the colours one after
 // another along the tube, so each colour soaks a whole ring round the centre at its own distance:
 // at some radius it covers most of the way round, and the rings of the colours lie apart. A blob
 // round the centre would be one disc of one colour; blobs beside each other cover only part of
 // any circle.
 TEST(RevealPatternPlayTest, TheBullseyesColoursEachSoakAWholeRingAtItsOwnRadius) {
-    const Reveal reveal = PlayToTheReveal(5);
+    const Reveal reveal = PlayToTheReveal(1);
     ASSERT_EQ(reveal.tie, "bullseye");
     ASSERT_EQ(reveal.colors.size(), 3u);
     ASSERT_TRUE(reveal.dye.IsValid());

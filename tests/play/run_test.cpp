@@ -109,30 +109,18 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
         << "the bot restarts its first painting once, and the wash offers an ad on entry";
 }
 
-// A copy of the game's assets whose series starts with a level that announces a VIP customer.
-std::filesystem::path WriteVipSeries(const std::filesystem::path& dir) {
-    const std::filesystem::path source = dye::testing::GameBinary().parent_path() / "assets";
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "content");
-    for (const char* folder : {"shaders", "fonts", "sounds"}) {
-        std::filesystem::create_directory_symlink(source / folder, assets / folder);
-    }
-    for (const char* file : {"items.json", "economy.json", "publisher.json"}) {
-        std::filesystem::create_symlink(source / "content" / file, assets / "content" / file);
-    }
-    std::ofstream(assets / "content" / "levels.json") << R"({"levels": {
-        "host": {"outfit": "tshirt", "tie": "spiral", "girl": "mia", "required_colors": ["blue"],
-                 "vip_client_after_level": true, "vip_girl": "stella"},
-        "next": {"outfit": "tank_top", "tie": "accordion", "girl": "zoe", "required_colors": ["red"]}},
-      "days": [{"dont_show_day_ui": true, "levels": ["host", "next"]}]})";
-    return assets;
-}
+// A series that starts with a level announcing a VIP customer.
+constexpr const char* kVipSeries = R"({"levels": {
+    "host": {"outfit": "tshirt", "tie": "spiral", "girl": "mia", "required_colors": ["blue"],
+             "vip_client_after_level": true, "vip_girl": "stella"},
+    "next": {"outfit": "tank_top", "tie": "accordion", "girl": "zoe", "required_colors": ["red"]}},
+  "days": [{"dont_show_day_ui": true, "levels": ["host", "next"]}]})";
 
 std::vector<std::string> VipArguments(const std::filesystem::path& dir, int frames, const std::string& ads,
                                       const std::string& seed) {
     auto arguments = BaseArguments(dir, frames);
     arguments.insert(arguments.end(),
-                     {"--assets-dir", WriteVipSeries(dir).string(), "--ads", ads, "--autoplay", "--seed", seed});
+                     {"--assets-dir", dye::testing::AssetsWithSeries(dir, kVipSeries).string(), "--ads", ads, "--autoplay", "--seed", seed});
     return arguments;
 }
 
