@@ -177,7 +177,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     phase->DontJump = true;
     parts.phase = phase;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "CustomerUI", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* screen = UiBuilder::MakePlayCanvas(scene, "CustomerUI", GameHud::kPhaseScreenSortOrder, object);
     eng::RectTransform* banner = UiBuilder::MakeRect(scene, "DayTitle", &screen->GetObject(), kTitleSize);
     AnchorTop(*banner, kTitleTop);
     UiBuilder::AddImage(banner->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);

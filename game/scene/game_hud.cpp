@@ -40,7 +40,7 @@ void AnchorTop(eng::RectTransform& rect, float fromTop) {
 
 LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* parent,
                                              std::shared_ptr<const UiTheme> theme) {
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "HUD", kHudSortOrder, parent);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "HUD", kHudSortOrder, parent);
     auto* progress = canvas->GetObject().AddComponent<LevelPhaseProgress>();
 
     eng::RectTransform* holder = UiBuilder::MakeRect(scene, "Indicators", &canvas->GetObject(), kStripSize);

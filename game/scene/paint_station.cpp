@@ -163,7 +163,7 @@ PaintStation::Parts PaintStation::Build(const WorkshopContext& context, FluidPai
     auto* zoomable = object->AddComponent<Zoomable>();
     zoomable->HasCustomZoom = true;
     zoomable->ZoomData = WorkshopViews::Paint();
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     ToolSelector* selector = BuildRow(context, canvas->GetObject(), paintTool);
 
     auto* phase = object->AddComponent<PaintPhase>();
