@@ -3,12 +3,18 @@
 #include "engine/core/event.h"
 #include "game/workshop/i_crafting_host.h"
 
+namespace eng {
+class Object;
+}  // namespace eng
+
 namespace dye {
 
 class GirlController;
 class ISdkFacade;
 class Level;
+class LevelDay;
 class LevelPhase;
+class LevelSeries;
 struct TShirtTemplate;
 
 // What a phase may ask of the level it belongs to, on top of what the crafting tools may ask.
@@ -39,6 +45,20 @@ public:
     virtual int GetDisplayableCurrentDay() = 0;
     // Sent once the SDK reports itself initialised.
     virtual void ReportMissionStarted(int startedLevelIndex) = 0;
+    virtual void ReportMissionCompleted(int completedLevelIndex) = 0;
+
+    // Where the level stands in the series; the day is null before the first set-up.
+    virtual dye::LevelSeries* GetLevelSeries() const = 0;
+    virtual const dye::LevelDay* GetCurrentDay() const = 0;
+    virtual int GetCurrentLevelInDayIndex() = 0;
+    virtual eng::Object* GetGirlHolder() const = 0;
+
+    // The end of a level: she puts on the finished shirt, a rating may be asked for, the level is
+    // played again, or stored as completed and left for the next (or its VIP variant).
+    virtual void WearShirtOnGirl() = 0;
+    virtual void ShowRateUsPopupIfApplicable() = 0;
+    virtual void RestartLevel() = 0;
+    virtual void LoadNextLevel(bool checkVip) = 0;
 };
 
 }  // namespace dye

@@ -96,7 +96,7 @@ public:
     // Set-up paths; none stores progress, all set up the normal variant.
     void LoadLevel(const Level* level);
     // Again with the restart flag: customers removed, the leading SkipWhenRestart phases skipped.
-    void RestartLevel();
+    void RestartLevel() override;
     // Again without the restart flag: the present customer stays and walks out.
     void RestartLevelOutOfGameplay();
 
@@ -105,12 +105,15 @@ public:
     void TriggerNextPhase(bool restart, bool checkVip) override;
     // Stores the current level as completed, then sets up its VIP variant (checkVip, the level
     // announces one and a rewarded video is ready now) or else the next level.
-    void LoadNextLevel(bool checkVip);
+    void LoadNextLevel(bool checkVip) override;
 
     int GetCurrentGlobalLevelIndex() override;
     // 1-based; days without day screens are not counted.
     int GetDisplayableCurrentDay() override;
-    int GetCurrentLevelInDayIndex();
+    int GetCurrentLevelInDayIndex() override;
+    dye::LevelSeries* GetLevelSeries() const override { return LevelSeries; }
+    const dye::LevelDay* GetCurrentDay() const override { return CurrentDay; }
+    eng::Object* GetGirlHolder() const override { return GirlHolder.Get(); }
     // Null until a phase is current.
     LevelPhase* GetCurrentPhase() const override;
 
@@ -123,8 +126,8 @@ public:
     float GetPhaseDistanceFromOutOfScreen() const override { return PhaseDistanceFromOutOfScreen; }
     eng::Event<>& GetOnTShirtInstantiated() override { return OnTShirtInstantiated; }
 
-    void WearShirtOnGirl();
-    void ShowRateUsPopupIfApplicable();
+    void WearShirtOnGirl() override;
+    void ShowRateUsPopupIfApplicable() override;
     // Asks to quit the game, the level, or to skip a VIP level, as the current phase answers.
     void HandleAndroidBackButton();
 
@@ -139,7 +142,7 @@ public:
 
     // Sent once the SDK reports itself initialised; mission numbers are 1-based.
     void ReportMissionStarted(int startedLevelIndex) override;
-    void ReportMissionCompleted(int completedLevelIndex);
+    void ReportMissionCompleted(int completedLevelIndex) override;
     void ReportToolsCollectionOpened();
 
 protected:

@@ -1,6 +1,5 @@
 #include "game/scene/customer_station.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -24,10 +23,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/content/backdrop_painter.h"
-#include "game/content/outfit_icon_painter.h"
-#include "game/content/outfit_outline.h"
 #include "game/phases/client_request.h"
 #include "game/phases/customer_phase.h"
+#include "game/models/item_icons.h"
 #include "game/phases/gameplay_background.h"
 #include "game/scene/game_hud.h"
 #include "game/services/haptic_play.h"
@@ -58,7 +56,6 @@ constexpr float kOutfitIconSize = 120.0f;
 constexpr float kSwatchDiameter = 66.0f;
 constexpr float kSwatchGap = 14.0f;
 constexpr float kSwatchShine = 22.0f;
-constexpr glm::vec4 kOutfitIconColor{0.98f, 0.97f, 0.95f, 1.0f};
 // The backdrop stands behind her mark, filling the customer view.
 constexpr glm::vec3 kBackdropPlace{0.25f, 1.25f, 1.8f};
 constexpr glm::vec2 kBackdropSize{5.2f, 3.9f};
@@ -115,16 +112,8 @@ ClientRequest* BuildBubble(const WorkshopContext& context) {
     }
     request->Inventory = context.inventory;
 
-    // Icons from each outfit's own cut, made once.
-    std::map<std::string, std::shared_ptr<eng::Sprite>, std::less<>> icons;
-    for (std::string_view outfit : OutfitOutline::kOutfits) {
-        auto texture = std::make_shared<eng::Texture>(
-            OutfitIconPainter::Paint(OutfitOutline::ForOutfit(outfit), 192, kOutfitIconColor));
-        icons.emplace(std::string(outfit), std::make_shared<eng::Sprite>(std::move(texture)));
-    }
-    request->OutfitIcon = [icons = std::move(icons)](std::string_view outfit) -> std::shared_ptr<eng::Sprite> {
-        const auto found = icons.find(outfit);
-        return found == icons.end() ? nullptr : found->second;
+    request->OutfitIcon = [icons = context.itemIcons](std::string_view outfit) -> std::shared_ptr<eng::Sprite> {
+        return icons ? icons->ForId(std::string(outfit)) : nullptr;
     };
     auto* sound = bubble->GetObject().AddComponent<SoundPlay>();
     sound->SoundData.Clip = context.sounds.Get("like");

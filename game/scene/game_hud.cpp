@@ -11,8 +11,10 @@
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/inventory/money_holder.h"
 #include "game/level/level_phase_indicator.h"
 #include "game/level/level_phase_progress.h"
+#include "game/ui/animated_counter.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_theme.h"
@@ -30,6 +32,10 @@ constexpr glm::vec2 kTitleSize{820.0f, 150.0f};
 constexpr float kTitleTop = 330.0f;
 constexpr glm::vec2 kHintSize{620.0f, 120.0f};
 constexpr float kHintBottom = 260.0f;
+constexpr glm::vec2 kMoneySize{320.0f, 100.0f};
+constexpr glm::vec2 kMoneyFromTopLeft{200.0f, -90.0f};
+constexpr float kCoinSize = 84.0f;
+constexpr float kMoneyCountSeconds = 0.6f;
 
 void AnchorTop(eng::RectTransform& rect, float fromTop) {
     rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
@@ -76,6 +82,28 @@ ProgressBar* GameHud::BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std:
     auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(std::move(theme), name, color), screen);
     AnchorTop(*bar->GetObject().GetComponent<eng::RectTransform>(), kPhaseBarTop);
     return bar;
+}
+
+MoneyHolder* GameHud::BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, const UiTheme& theme) {
+    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "MoneyUI", kHudSortOrder + 1, parent);
+    eng::RectTransform* pill = UiBuilder::MakeRect(scene, "MoneyHolder", &canvas->GetObject(), kMoneySize);
+    pill->AnchorMin = pill->AnchorMax = {0.0f, 1.0f};
+    pill->AnchoredPosition = kMoneyFromTopLeft;
+    UiBuilder::AddImage(pill->GetObject(), theme.FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced);
+    eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &pill->GetObject(), {kCoinSize, kCoinSize},
+                                                   {-kMoneySize.x * 0.5f + kCoinSize * 0.5f + 8.0f, 0.0f});
+    UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple);
+    eng::RectTransform* textRect = UiBuilder::MakeRect(scene, "MoneyText", &pill->GetObject(),
+                                                       {kMoneySize.x - kCoinSize - 24.0f, kMoneySize.y},
+                                                       {kCoinSize * 0.5f + 4.0f, 0.0f});
+    eng::Text* text = UiBuilder::AddText(textRect->GetObject(), theme, "0", UiTheme::kTitleSize, UiTheme::kPaper);
+    auto* counter = textRect->GetObject().AddComponent<AnimatedCounter>();
+    counter->Duration = kMoneyCountSeconds;
+    auto* holder = canvas->GetObject().AddComponent<MoneyHolder>();
+    holder->MoneyText = text;
+    holder->MoneyTextAnimator = counter;
+    canvas->GetObject().SetActive(false);
+    return holder;
 }
 
 void GameHud::BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,

@@ -13,6 +13,7 @@ class Scene;
 namespace dye {
 
 class LevelPhaseProgress;
+class MoneyHolder;
 class ProgressBar;
 class UiTheme;
 
@@ -30,6 +31,9 @@ public:
     // A crafting phase's own progress bar, on its screen under the strip.
     static ProgressBar* BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std::shared_ptr<const UiTheme> theme,
                                       const std::string& name, glm::vec4 color);
+    // The player's money in the top corner, on a canvas of its own ("MoneyUI") over the phase
+    // screens. Hidden until a screen that pays or spends shows it.
+    static MoneyHolder* BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, const UiTheme& theme);
     // The title of a phase that is not built yet, and the hint that a tap moves on.
     static void BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,
                                        const std::string& title);

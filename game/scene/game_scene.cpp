@@ -25,7 +25,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/inventory/item_catalogue_loader.h"
+#include "game/inventory/money_holder.h"
 #include "game/inventory/tie_dye_inventory.h"
+#include "game/level/economy.h"
+#include "game/level/economy_settings_loader.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase_progress.h"
 #include "game/level/level_select.h"
@@ -136,6 +139,8 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       catalogue_(ItemCatalogueLoader::LoadFile(options.assetsDir / "content" / "items.json")),
       resolver_(catalogue_, models_, (options.assetsDir / "content" / "items.json").string()),
       series_(LevelSeriesLoader(resolver_).LoadFile(options.assetsDir / "content" / "levels.json")),
+      economy_(EconomySettingsLoader(catalogue_).LoadFile(options.assetsDir / "content" / "economy.json")),
+      itemIcons_(catalogue_),
       dataDir_(options.dataDir),
       theme_(UiTheme::Load(options.assetsDir, SoundData{sounds_.Get("tap")})) {
     catalogue_.SetBottleModels(
@@ -233,8 +238,14 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     controller.Sdk = sdk_;
     controller.ConfirmationPopup = popup;
 
-    const WorkshopContext workshop{scene,    root,       controllerObject, theme_,        sounds_, shaderDir_,
-                                   controller_, inventory, tutorial,        levelControls, sdk_};
+    auto* economy = scene.CreateObject("Economy", root)->AddComponent<Economy>();
+    economy->LevelController = controller_;
+    economy->Settings = &economy_;
+    MoneyHolder* money = GameHud::BuildMoneyDisplay(scene, root, *theme_);
+
+    const WorkshopContext workshop{scene,      root,      controllerObject, theme_,        sounds_, shaderDir_,
+                                   controller_, inventory, tutorial,         levelControls, sdk_,    economy,
+                                   &itemIcons_, money};
     const FluidQuality::Tier tier =
         FluidQuality::Choose(options.quality, options.graphics ? eng::GpuContext::RendererName() : std::string_view());
     FluidPaintTool* paintTool = PaintToolRig::Build(workshop, options.graphics, tier).tool;

@@ -13,10 +13,12 @@
 #include "game/inventory/i_level_progress_store.h"
 #include "game/inventory/item_catalogue.h"
 #include "game/level/catalogue_level_content_resolver.h"
+#include "game/level/economy_settings.h"
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_series.h"
 #include "game/models/bottle_models.h"
 #include "game/models/customer_models.h"
+#include "game/models/item_icons.h"
 #include "game/models/tub_models.h"
 #include "game/workshop/fluid_quality.h"
 
@@ -100,6 +102,8 @@ private:
     ItemCatalogue catalogue_;
     CatalogueLevelContentResolver resolver_;
     LevelSeries series_;
+    EconomySettings economy_;
+    ItemIcons itemIcons_;
     std::filesystem::path dataDir_;
     MavroManager* sdk_ = nullptr;
     std::shared_ptr<UiTheme> theme_;

@@ -11,9 +11,12 @@ class Scene;
 
 namespace dye {
 
+class Economy;
 class ISdkFacade;
+class ItemIcons;
 class LevelController;
 class LevelControls;
+class MoneyHolder;
 class TieDyeInventory;
 class Tutorial;
 class UiTheme;
@@ -35,6 +38,10 @@ struct WorkshopContext {
     Tutorial* tutorial = nullptr;
     LevelControls* levelControls = nullptr;
     ISdkFacade* sdk = nullptr;
+    Economy* economy = nullptr;
+    ItemIcons* itemIcons = nullptr;
+    // On the "MoneyUI" canvas: showing the money is activating the holder's object.
+    MoneyHolder* moneyHolder = nullptr;
 };
 
 }  // namespace dye
