@@ -84,7 +84,8 @@ const char* CommandLineUsage() {
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--screen WIDTHxHEIGHT] [--safe-area TOP[,BOTTOM]]\n"
-           "                [--tie-patterns DIR] [--customers DIR] [--frame-stats FILE] [--assets-dir DIR]";
+           "                [--tie-patterns DIR] [--customers DIR] [--icons DIR]\n"
+           "                [--frame-stats FILE] [--assets-dir DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -144,7 +145,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
                    option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers" ||
-                   option == "--frame-stats") {
+                   option == "--icons" || option == "--frame-stats") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -155,6 +156,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--tie-patterns") options.tiePatternsDir = path;
                 if (option == "--frame-stats") options.frameStats = path;
                 if (option == "--customers") options.customersDir = path;
+                if (option == "--icons") options.iconsDir = path;
                 return std::nullopt;
             });
         } else if (option == "--assets-dir") {

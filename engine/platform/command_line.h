@@ -44,6 +44,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameStats;
     // Development: draw every customer in her poses and outfits into this folder and exit.
     std::optional<std::filesystem::path> customersDir;
+    // Development: paint every item's icon into this folder and exit.
+    std::optional<std::filesystem::path> iconsDir;
     bool help = false;
 };
 
