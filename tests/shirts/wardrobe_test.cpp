@@ -144,8 +144,9 @@ TEST(ShirtOverlayTest, SeamsAndCreasesShadeTheClothAndTheRestStaysNearNeutral) {
 }
 
 TEST(TiePatternTest, EachModelsPatternIsWrittenAndAnUnwritableFolderIsReported) {
-    // A folder of its own: runs of the suite side by side must not write over each other.
-    const TempDir folder;
+    // A folder of its own: runs side by side on one machine must not share it.
+    const TempDir temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::vector<std::filesystem::path> written = dye::WriteTiePatterns(folder / "made", 48);
     ASSERT_EQ(written.size(), Wardrobe().Templates().size());
     EXPECT_EQ(written.front().filename(), "tshirt_accordion.png");
