@@ -86,7 +86,8 @@ ProgressBar* GameHud::BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std:
 
 MoneyHolder* GameHud::BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, const UiTheme& theme) {
     eng::RectTransform* area = UiBuilder::MakePlayCanvas(scene, "MoneyUI", kHudSortOrder + 1, parent);
-    eng::Object* canvas = area->GetObject().Parent();
+    // The display shows and hides as one with its place on the screen.
+    eng::Object* canvas = &area->GetObject();
     eng::RectTransform* pill = UiBuilder::MakeRect(scene, "MoneyHolder", &area->GetObject(), kMoneySize);
     pill->AnchorMin = pill->AnchorMax = {0.0f, 1.0f};
     pill->AnchoredPosition = kMoneyFromTopLeft;
