@@ -195,7 +195,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     auto* haptic = object->AddComponent<HapticPlay>();
     haptic->Haptic = HapticType::MediumImpact;
     phase->StartLevelHaptic = haptic;
-    phase->CustomerUI = &screen->GetObject();
+    phase->CustomerUI = screen->GetObject().Parent();
     phase->GirlHolder = &girlHolder;
     phase->InputBlocker = blocker;
     phase->ClientRequest = parts.request;
