@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (error) return Fail(kUsageError, "--data-dir: cannot create '" + options.dataDir.string() + "': " + error.message());
 
     // The app outlives the scene, so GPU objects are released while the context is alive.
-    eng::App app(options);
+    eng::App app(options, options.screen.value_or(eng::App::kDefaultWindowSize));
     eng::Scene scene(options.seed);
     if (options.trace && !scene.GetTrace().Open(*options.trace)) {
         return Fail(kUsageError, "--trace: cannot write '" + options.trace->string() + "'");

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  libglm-dev nlohmann-json3-dev libstb-dev libbullet-dev libfreetype-dev fonts-quicksand
+  libglm-dev nlohmann-json3-dev libstb-dev libbullet-dev libfreetype-dev libharfbuzz-dev fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -1,5 +1,7 @@
 #include "engine/core/camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/enabled_set.h"
@@ -38,7 +40,11 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
+    const float aspect = Aspect();
+    float fieldOfView = glm::radians(FieldOfView);
+    if (aspect > 0.0f && aspect < KeepWidthBelowAspect)
+        fieldOfView = 2.0f * std::atan(std::tan(fieldOfView * 0.5f) * KeepWidthBelowAspect / aspect);
+    return glm::perspectiveLH_NO(fieldOfView, aspect, NearClip, FarClip);
 }
 
 Camera* Camera::Main(Scene& scene) {

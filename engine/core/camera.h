@@ -27,6 +27,10 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     float FieldOfView = 60.0f;  // vertical, degrees
+    // On a view narrower than this aspect (width over height) the camera keeps the width it
+    // would see at this aspect and shows more above and below, instead of cutting the sides
+    // off; 0 keeps the vertical field of view on every shape.
+    float KeepWidthBelowAspect = 0.0f;
     float NearClip = 0.05f;
     float FarClip = 100.0f;
     // Cameras draw in ascending depth; a later one draws over the earlier ones.

@@ -71,7 +71,7 @@ bool App::Open(Scene& scene) {
             ReportFatal(error.what());
             return false;
         }
-        window_->SetSafeAreaInsets(0, options_.safeAreaTopInset, 0, 0);
+        window_->SetSafeAreaInsets(0, options_.safeAreaTopInset, 0, options_.safeAreaBottomInset);
     }
     ShowScreenTo(scene);
     return true;

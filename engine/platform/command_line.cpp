@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -42,6 +43,22 @@ std::optional<float> ParsePositiveFloat(std::string_view text) {
     return value;
 }
 
+// Phones and tablets from the smallest in use to beyond the largest; every side within what a GLES 3
+// render target must support.
+constexpr int kMinScreenSide = 240;
+constexpr int kMaxScreenSide = 4096;
+
+std::optional<glm::ivec2> ParseScreen(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = ParseInteger<int>(text.substr(0, x));
+    const auto height = ParseInteger<int>(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    const auto fits = [](int side) { return side >= kMinScreenSide && side <= kMaxScreenSide; };
+    if (!fits(*width) || !fits(*height)) return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
 CommandLineError Fault(std::string_view option, std::string_view expected, std::string_view got) {
     return {std::string(option) + ": expected " + std::string(expected) + ", got '" + std::string(got) + "'"};
 }
@@ -67,8 +84,9 @@ const char* CommandLineUsage() {
            "                [--ads ready|none|random] [--consent form|none]\n"
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
-           "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
-           "                [--icons DIR] [--reveal-gallery DIR] [--frame-stats FILE] [--assets-dir DIR]";
+           "                [--screen WIDTHxHEIGHT] [--safe-area TOP[,BOTTOM]]\n"
+           "                [--tie-patterns DIR] [--customers DIR] [--icons DIR] [--reveal-gallery DIR]\n"
+           "                [--frame-stats FILE] [--assets-dir DIR]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -174,11 +192,27 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 options.quality = std::string(v);
                 return std::nullopt;
             });
+        } else if (option == "--screen") {
+            error = takeValue("size", [&](std::string_view v) -> std::optional<CommandLineError> {
+                options.screen = ParseScreen(v);
+                if (!options.screen) {
+                    return Fault(option, "WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinScreenSide) +
+                                             " to " + std::to_string(kMaxScreenSide),
+                                 v);
+                }
+                return std::nullopt;
+            });
         } else if (option == "--safe-area") {
             error = takeValue("top inset", [&](std::string_view v) -> std::optional<CommandLineError> {
-                auto inset = ParseInteger<int>(v);
-                if (!inset || *inset < 0) return Fault(option, "a top inset in pixels", v);
-                options.safeAreaTopInset = *inset;
+                const std::size_t comma = v.find(',');
+                auto top = ParseInteger<int>(v.substr(0, comma));
+                auto bottom =
+                    comma == std::string_view::npos ? std::optional<int>(0) : ParseInteger<int>(v.substr(comma + 1));
+                if (!top || !bottom || *top < 0 || *bottom < 0) {
+                    return Fault(option, "TOP or TOP,BOTTOM insets in pixels", v);
+                }
+                options.safeAreaTopInset = *top;
+                options.safeAreaBottomInset = *bottom;
                 return std::nullopt;
             });
         } else {

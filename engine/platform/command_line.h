@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include <glm/vec2.hpp>
+
 namespace eng {
 
 // Everything a run can be told from the command line.
@@ -29,7 +31,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     long screenshotEvery = 0;
     std::optional<std::filesystem::path> screenshotDir;
+    // The window's size, or the off-screen one's when headless, in pixels.
+    std::optional<glm::ivec2> screen;
+    // Pixels outside the safe area: a notch or status bar above, a gesture bar below.
     int safeAreaTopInset = 0;
+    int safeAreaBottomInset = 0;
     // The game's assets (content, shaders, fonts, sounds) instead of those found beside the executable.
     std::optional<std::filesystem::path> assetsDir;
     // Development: write every outfit and tie's pattern into this folder and exit.

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,12 +18,13 @@
 namespace eng {
 namespace {
 
-std::uint64_t GlyphKey(char32_t codepoint, int pixelSize, int outlinePixels) {
-    return static_cast<std::uint64_t>(codepoint) | (static_cast<std::uint64_t>(pixelSize) << 32U) |
+std::uint64_t GlyphKey(std::uint32_t index, int pixelSize, int outlinePixels) {
+    return static_cast<std::uint64_t>(index) | (static_cast<std::uint64_t>(pixelSize) << 32U) |
            (static_cast<std::uint64_t>(outlinePixels) << 48U);
 }
 
-float FromFixed(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
+// FreeType's and HarfBuzz's 26.6 fixed point: 64 to a pixel.
+float FromFixed(long value) { return static_cast<float>(value) / 64.0f; }
 
 }  // namespace
 
@@ -48,9 +50,27 @@ Font::Font(std::string name, std::vector<std::uint8_t> bytes) : name_(std::move(
                        ")");
     }
     FT_Select_Charmap(face_, FT_ENCODING_UNICODE);
+    // HarfBuzz reads the same bytes through its own parser; positions come out in 26.6 pixels
+    // once its scale is 64 times the pixel size.
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(bytes_.data()),
+                                     static_cast<unsigned>(bytes_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    shaper_ = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    buffer_ = hb_buffer_create();
+    if (!hb_buffer_allocation_successful(buffer_)) {
+        hb_buffer_destroy(buffer_);
+        hb_font_destroy(shaper_);
+        FT_Done_Face(face_);
+        FT_Done_FreeType(library_);
+        throw GfxError("Font " + name_ + ": HarfBuzz cannot make its buffer");
+    }
 }
 
 Font::~Font() {
+    hb_buffer_destroy(buffer_);
+    hb_font_destroy(shaper_);
     if (stroker_) FT_Stroker_Done(stroker_);
     FT_Done_Face(face_);
     FT_Done_FreeType(library_);
@@ -68,38 +88,50 @@ Font::Metrics Font::GetMetrics(int pixelSize) {
     return {FromFixed(metrics.ascender), FromFixed(metrics.descender), FromFixed(metrics.height)};
 }
 
-float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
-    if (!FT_HAS_KERNING(face_)) return 0.0f;
-    UsePixelSize(std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize));
-    FT_Vector delta{};
-    if (FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_DEFAULT,
-                       &delta) != 0) {
-        return 0.0f;
+void Font::Shape(std::span<const char32_t> run, int pixelSize, std::vector<ShapedGlyph>& out) {
+    out.clear();
+    if (run.empty()) return;
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    if (pixelSize != shaperPixelSize_) {
+        hb_font_set_scale(shaper_, pixelSize * 64, pixelSize * 64);
+        shaperPixelSize_ = pixelSize;
     }
-    return FromFixed(delta.x);
+    hb_buffer_clear_contents(buffer_);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        hb_buffer_add(buffer_, static_cast<hb_codepoint_t>(run[i]), static_cast<unsigned>(i));
+    hb_buffer_set_content_type(buffer_, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    hb_buffer_guess_segment_properties(buffer_);
+    hb_shape(shaper_, buffer_, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
+    out.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+        out[i].index = infos[i].codepoint;
+        out[i].cluster = infos[i].cluster;
+        out[i].advance = FromFixed(positions[i].x_advance);
+        out[i].offset = {FromFixed(positions[i].x_offset), FromFixed(positions[i].y_offset)};
+    }
 }
 
-const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize, int outlinePixels) {
+const Font::Glyph& Font::GetGlyph(std::uint32_t index, int pixelSize, int outlinePixels) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     outlinePixels = std::clamp(outlinePixels, 0, pixelSize);
-    const std::uint64_t key = GlyphKey(codepoint, pixelSize, outlinePixels);
+    const std::uint64_t key = GlyphKey(index, pixelSize, outlinePixels);
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
     UsePixelSize(pixelSize);
-    Glyph glyph = Rasterise(codepoint, outlinePixels);
+    Glyph glyph = Rasterise(index, outlinePixels);
     return glyphs_.emplace(key, glyph).first->second;
 }
 
-Font::Glyph Font::Rasterise(char32_t codepoint, int outlinePixels) {
+Font::Glyph Font::Rasterise(std::uint32_t index, int outlinePixels) {
     Glyph glyph;
-    // Missing characters draw the font's own "missing" box (glyph 0).
-    const FT_UInt index = FT_Get_Char_Index(face_, codepoint);
     if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
-        Log::Error("Font " + name_ + ": cannot load the glyph of U+" +
-                   std::to_string(static_cast<unsigned>(codepoint)));
+        Log::Error("Font " + name_ + ": cannot load glyph " + std::to_string(index));
         return glyph;
     }
     FT_GlyphSlot slot = face_->glyph;
-    glyph.advance = FromFixed(slot->advance.x);
 
     if (outlinePixels == 0) {
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "engine/ui/canvas_geometry.h"
@@ -136,21 +137,26 @@ Text::LayoutKey Text::CurrentKey(const Rect& rect, float scale) const {
     return key;
 }
 
-float Text::Advance(char32_t previous, char32_t current, int pixelSize) {
-    const float kerning = previous != 0 ? Font->Kerning(previous, current, pixelSize) : 0.0f;
-    return Font->GetGlyph(current, pixelSize).advance + kerning;
-}
-
-float Text::MeasureLine(std::size_t begin, std::size_t end, int pixelSize) {
-    while (end > begin && IsSpace(codepoints_[end - 1])) --end;
-    float width = 0.0f;
-    for (std::size_t i = begin; i < end; ++i)
-        width += Advance(i > begin ? codepoints_[i - 1] : 0, codepoints_[i], pixelSize);
-    return width;
+void Text::MeasureParagraphs(int pixelSize) {
+    measures_.assign(codepoints_.size(), Measure{0.0f, false});
+    const std::span<const char32_t> all(codepoints_);
+    std::size_t begin = 0;
+    while (begin <= codepoints_.size()) {
+        const auto from = codepoints_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto end = static_cast<std::size_t>(std::find(from, codepoints_.end(), U'\n') - codepoints_.begin());
+        Font->Shape(all.subspan(begin, end - begin), pixelSize, shaped_);
+        for (const eng::Font::ShapedGlyph& glyph : shaped_) {
+            Measure& measure = measures_[begin + glyph.cluster];
+            measure.advance += glyph.advance;
+            measure.clusterStart = true;
+        }
+        begin = end + 1;
+    }
 }
 
 void Text::BreakLines(float maxWidth, int pixelSize) {
     lines_.clear();
+    MeasureParagraphs(pixelSize);
     std::size_t begin = 0;
     std::size_t lastSpace = 0;
     bool haveSpace = false;
@@ -158,36 +164,52 @@ void Text::BreakLines(float maxWidth, int pixelSize) {
     for (std::size_t i = 0; i < codepoints_.size(); ++i) {
         const char32_t c = codepoints_[i];
         if (c == U'\n') {
-            lines_.push_back({begin, i, 0.0f});
+            lines_.push_back({begin, i});
             begin = i + 1;
             haveSpace = false;
             pen = 0.0f;
             continue;
         }
-        const float advance = Advance(i > begin ? codepoints_[i - 1] : 0, c, pixelSize);
+        const Measure measure = measures_[i];
         if (IsSpace(c)) {
             lastSpace = i;
             haveSpace = true;
-            pen += advance;
+            pen += measure.advance;
             continue;
         }
-        if (Wrap && i > begin && pen + advance > maxWidth) {
+        if (Wrap && i > begin && measure.clusterStart && pen + measure.advance > maxWidth) {
             if (haveSpace) {
-                lines_.push_back({begin, lastSpace, 0.0f});
+                lines_.push_back({begin, lastSpace});
                 begin = lastSpace + 1;
             } else {
-                lines_.push_back({begin, i, 0.0f});
+                lines_.push_back({begin, i});
                 begin = i;
             }
             haveSpace = false;
-            pen = MeasureLine(begin, i, pixelSize);
-            pen += Advance(i > begin ? codepoints_[i - 1] : 0, c, pixelSize);
+            pen = 0.0f;
+            for (std::size_t k = begin; k <= i; ++k) pen += measures_[k].advance;
             continue;
         }
-        pen += advance;
+        pen += measure.advance;
     }
-    lines_.push_back({begin, codepoints_.size(), 0.0f});
-    for (Line& line : lines_) line.width = MeasureLine(line.begin, line.end, pixelSize);
+    lines_.push_back({begin, codepoints_.size()});
+    glyphs_.clear();
+    for (Line& line : lines_) ShapeLine(line, pixelSize);
+}
+
+// Shaped again on its own, a line's ends neither kern with nor join the lines round it.
+void Text::ShapeLine(Line& line, int pixelSize) {
+    std::size_t end = line.end;
+    while (end > line.begin && IsSpace(codepoints_[end - 1])) --end;
+    Font->Shape(std::span<const char32_t>(codepoints_).subspan(line.begin, end - line.begin), pixelSize, shaped_);
+    line.firstGlyph = glyphs_.size();
+    line.width = 0.0f;
+    for (const eng::Font::ShapedGlyph& glyph : shaped_) line.width += glyph.advance;
+    for (eng::Font::ShapedGlyph glyph : shaped_) {
+        glyph.cluster += static_cast<std::uint32_t>(line.begin);
+        glyphs_.push_back(glyph);
+    }
+    line.endGlyph = glyphs_.size();
 }
 
 void Text::ApplyColorTags() {
@@ -255,23 +277,25 @@ bool Text::Layout(const LayoutKey& key) {
         const Line& line = lines_[l];
         widest = std::max(widest, line.width);
         const float baseline = std::round(blockTop - metrics.ascender - lineStep * static_cast<float>(l));
-        float pen = std::round(low.x + (rectSize.x - line.width) * align.x);
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            const char32_t c = codepoints_[i];
-            if (i > line.begin) pen += Font->Kerning(codepoints_[i - 1], c, pixelSize);
-            const eng::Font::Glyph glyph = Font->GetGlyph(c, pixelSize);
+        float pen = low.x + (rectSize.x - line.width) * align.x;
+        for (std::size_t i = line.firstGlyph; i < line.endGlyph; ++i) {
+            const eng::Font::ShapedGlyph& shaped = glyphs_[i];
+            // Each glyph starts on a whole pixel, so its bitmap is drawn as rendered.
+            const glm::vec2 origin = glm::round(glm::vec2(pen, baseline) + shaped.offset);
+            const eng::Font::Glyph glyph = Font->GetGlyph(shaped.index, pixelSize);
             const auto add = [&](const eng::Font::Glyph& g, glm::vec2 offset, bool underlay) {
                 if (g.size.x <= 0 || g.size.y <= 0) return;
-                const glm::vec2 topLeft(pen + static_cast<float>(g.bearing.x) + offset.x,
-                                        baseline + static_cast<float>(g.bearing.y) + offset.y);
+                const glm::vec2 topLeft(origin.x + static_cast<float>(g.bearing.x) + offset.x,
+                                        origin.y + static_cast<float>(g.bearing.y) + offset.y);
                 const glm::vec2 min(topLeft.x, topLeft.y - static_cast<float>(g.size.y));
                 const glm::vec2 max(topLeft.x + static_cast<float>(g.size.x), topLeft.y);
-                quads_.push_back({min * unit, max * unit, g.region.uvMin, g.region.uvMax, underlay, tints_[i]});
+                quads_.push_back({min * unit, max * unit, g.region.uvMin, g.region.uvMax, underlay,
+                                  tints_[shaped.cluster]});
             };
-            if (outline > 0) add(Font->GetGlyph(c, pixelSize, outline), {0.0f, 0.0f}, true);
+            if (outline > 0) add(Font->GetGlyph(shaped.index, pixelSize, outline), {0.0f, 0.0f}, true);
             if (Effect == TextEffect::Shadow) add(glyph, shadow, true);
             add(glyph, {0.0f, 0.0f}, false);
-            pen += glyph.advance;
+            pen += shaped.advance;
         }
     }
     textSize_ = glm::vec2(widest, blockHeight) * unit;

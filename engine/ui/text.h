@@ -18,12 +18,13 @@ namespace eng {
 // Drawn under the letters to keep them readable on busy backgrounds.
 enum class TextEffect { None, Outline, Shadow };
 
-// A UTF-8 label in the rectangle: aligned nine ways, wrapped at spaces (or inside a word
-// longer than the line), "\n" starting a new line. Its layout is kept until the text,
-// a setting, the rectangle's size or the canvas scale changes, so a label that does not
-// change costs only its vertices. Callers format numbers into the string themselves.
-// With RichText, "<color=#RRGGBB>" (or #RRGGBBAA) ... "</color>" tints the letters between,
-// nesting; other tags are shown as written. Not a raycast target unless asked.
+// A UTF-8 label in the rectangle, shaped by its font (kerning, ligatures): aligned nine
+// ways, wrapped at spaces (or inside a word longer than the line), "\n" starting a new
+// line. Its layout is kept until the text, a setting, the rectangle's size or the canvas
+// scale changes, so a label that does not change costs only its vertices. Callers format
+// numbers into the string themselves. With RichText, "<color=#RRGGBB>" (or #RRGGBBAA) ...
+// "</color>" tints the letters between, nesting; other tags are shown as written. Not a
+// raycast target unless asked.
 class Text : public Graphic {
 public:
     std::shared_ptr<eng::Font> Font;
@@ -59,9 +60,19 @@ private:
     };
 
     struct Line {
-        std::size_t begin;
+        std::size_t begin;  // code points
         std::size_t end;
-        float width;  // pixels, trailing spaces left out
+        std::size_t firstGlyph = 0;  // the line shaped on its own, trailing spaces left out
+        std::size_t endGlyph = 0;
+        float width = 0.0f;  // pixels
+    };
+
+    // What each code point adds to its paragraph's width. Only the first code point of a
+    // cluster (a ligature's letters, a letter and its marks) carries the width, and a line
+    // may break only there.
+    struct Measure {
+        float advance;
+        bool clusterStart;
     };
 
     struct LayoutKey {
@@ -86,15 +97,19 @@ private:
     LayoutKey CurrentKey(const Rect& rect, float scale) const;
     // False when the atlas started over meanwhile, so the places found are stale.
     bool Layout(const LayoutKey& key);
-    float Advance(char32_t previous, char32_t current, int pixelSize);
-    float MeasureLine(std::size_t begin, std::size_t end, int pixelSize);
+    void MeasureParagraphs(int pixelSize);
     void BreakLines(float maxWidth, int pixelSize);
+    void ShapeLine(Line& line, int pixelSize);
     // Takes the colour tags out of the code points, leaving one tint per letter.
     void ApplyColorTags();
 
     std::string text_;
     std::uint64_t textVersion_ = 1;
     std::vector<char32_t> codepoints_;
+    std::vector<Measure> measures_;
+    std::vector<eng::Font::ShapedGlyph> shaped_;
+    // Every line's, one after the other; clusters index codepoints_.
+    std::vector<eng::Font::ShapedGlyph> glyphs_;
     // One per code point; negative alpha outside colour tags.
     std::vector<glm::vec4> tints_;
     std::vector<glm::vec4> tintStack_;

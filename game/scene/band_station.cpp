@@ -37,7 +37,7 @@ TieRubberBandsPhase* BandStation::Build(const WorkshopContext& context, const en
     holder->GetTransform().SetPosition(place);
     holder->GetTransform().SetLocalScale(shirt.LossyScale() / object->GetTransform().LossyScale());
 
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "BandProgress", UiTheme::kOrange);
     bar->AnimatedFillDuration = kBarFillSeconds;
 

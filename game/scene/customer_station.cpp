@@ -167,7 +167,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     phase->DontJump = true;
     parts.phase = phase;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "CustomerUI", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* screen = UiBuilder::MakePlayCanvas(scene, "CustomerUI", GameHud::kPhaseScreenSortOrder, object);
     eng::RectTransform* banner = UiBuilder::MakeRect(scene, "DayTitle", &screen->GetObject(), kTitleSize);
     banner->AnchorMin = banner->AnchorMax = banner->Pivot = {0.0f, 1.0f};
     banner->AnchoredPosition = kTitleFromTopLeft;
@@ -206,7 +206,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     auto* haptic = object->AddComponent<HapticPlay>();
     haptic->Haptic = HapticType::MediumImpact;
     phase->StartLevelHaptic = haptic;
-    phase->CustomerUI = &screen->GetObject();
+    phase->CustomerUI = screen->GetObject().Parent();
     phase->GirlHolder = &girlHolder;
     phase->InputBlocker = blocker;
     phase->ClientRequest = parts.request;

@@ -26,7 +26,7 @@ FoldPhase* FoldStation::Build(const WorkshopContext& context) {
     zoomable->HasCustomZoom = true;
     zoomable->ZoomData = WorkshopViews::Fold();
 
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "FoldProgress", UiTheme::kPink);
 
     eng::Object* toolObject = scene.CreateObject("FoldTool", object);

@@ -46,7 +46,7 @@ void AnchorTop(eng::RectTransform& rect, float fromTop) {
 
 LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* parent,
                                              std::shared_ptr<const UiTheme> theme) {
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "HUD", kHudSortOrder, parent);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "HUD", kHudSortOrder, parent);
     auto* progress = canvas->GetObject().AddComponent<LevelPhaseProgress>();
 
     eng::RectTransform* holder = UiBuilder::MakeRect(scene, "Indicators", &canvas->GetObject(), kStripSize);
@@ -85,8 +85,10 @@ ProgressBar* GameHud::BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std:
 }
 
 MoneyHolder* GameHud::BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, const UiTheme& theme) {
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "MoneyUI", kHudSortOrder + 1, parent);
-    eng::RectTransform* pill = UiBuilder::MakeRect(scene, "MoneyHolder", &canvas->GetObject(), kMoneySize);
+    eng::RectTransform* area = UiBuilder::MakePlayCanvas(scene, "MoneyUI", kHudSortOrder + 1, parent);
+    // The display shows and hides as one with its place on the screen.
+    eng::Object* canvas = &area->GetObject();
+    eng::RectTransform* pill = UiBuilder::MakeRect(scene, "MoneyHolder", &area->GetObject(), kMoneySize);
     pill->AnchorMin = pill->AnchorMax = {0.0f, 1.0f};
     pill->AnchoredPosition = kMoneyFromTopLeft;
     UiBuilder::AddImage(pill->GetObject(), theme.FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced);
@@ -99,10 +101,10 @@ MoneyHolder* GameHud::BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, 
     eng::Text* text = UiBuilder::AddText(textRect->GetObject(), theme, "0", UiTheme::kTitleSize, UiTheme::kPaper);
     auto* counter = textRect->GetObject().AddComponent<AnimatedCounter>();
     counter->Duration = kMoneyCountSeconds;
-    auto* holder = canvas->GetObject().AddComponent<MoneyHolder>();
+    auto* holder = canvas->AddComponent<MoneyHolder>();
     holder->MoneyText = text;
     holder->MoneyTextAnimator = counter;
-    canvas->GetObject().SetActive(false);
+    canvas->SetActive(false);
     return holder;
 }
 

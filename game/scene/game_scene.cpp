@@ -68,6 +68,7 @@
 #include "game/storage/completed_level_storage.h"
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/android_back_button_manager.h"
+#include "game/ui/canvas_scale_controller.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/disable_multitouch.h"
 #include "game/ui/level_controls.h"
@@ -200,6 +201,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     cameraObject->GetTransform().SetLocalEulerAngles(kWorkshopCameraRotation);
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->FieldOfView = kWorkshopFieldOfView;
+    // Phones taller than 9:16 see the workshop as wide as a 9:16 one does, as the canvases do.
+    camera->KeepWidthBelowAspect = CanvasScaleController::kPortraitAspect;
     cameraObject->AddComponent<MainCameraZoomable>();
 
     camera->ClearColor = kBackdrop;

@@ -179,7 +179,7 @@ PaintStation::Parts PaintStation::Build(const WorkshopContext& context, FluidPai
     framing->BottleHeight = PaintToolRig::kBottleHeight;
     framing->BottleScale = kBottleScale;
     framing->ReferenceDistance = PaintToolRig::DistanceFromCamera();
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     ToolSelector* selector = BuildRow(context, canvas->GetObject(), paintTool);
 
     auto* phase = object->AddComponent<PaintPhase>();

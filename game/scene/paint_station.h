@@ -15,9 +15,10 @@ class ToolSelector;
 // restarting the painting.
 class PaintStation {
 public:
-    // Canvas units of the 1080 x 1920 reference screen. The row stands above the level controls.
+    // Canvas units of the 1080 x 1920 reference screen, from the foot of the play area (the top of
+    // the banner). The row stands above the level controls.
     static constexpr glm::vec2 kRowSize{1000.0f, 214.0f};
-    static constexpr float kRowBottom = 372.0f;
+    static constexpr float kRowBottom = 272.0f;
     static constexpr float kButtonDiameter = 164.0f;
     static constexpr float kButtonSpacing = 26.0f;
     static constexpr float kRowPadding = 25.0f;

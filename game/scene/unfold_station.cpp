@@ -76,7 +76,7 @@ UnfoldPhase* UnfoldStation::Build(const WorkshopContext& context, const eng::Obj
     auto* zoomable = object->AddComponent<Zoomable>();
     zoomable->HasCustomZoom = true;
     zoomable->ZoomData = View();
-    UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
 
     eng::Object* confettiObject = scene.CreateObject("EndLevelConfetti", context.root);
     confettiObject->GetTransform().SetPosition(shirtHolder.GetTransform().Position() +

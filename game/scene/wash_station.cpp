@@ -38,7 +38,7 @@ WashPhase* WashStation::Build(const WorkshopContext& context, eng::Object& shirt
     eng::Object* aquariumHolder = scene.CreateObject("AquariumHolder", object);
     aquariumHolder->GetTransform().SetPosition({shirt.x + object->GetTransform().Position().x, 0.0f, shirt.z});
 
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* canvas = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
     auto* bar = GameHud::BuildPhaseBar(scene, &canvas->GetObject(), context.theme, "WashProgress", UiTheme::kGreen);
 
     auto* tool = scene.CreateObject("MoveTool", object)->AddComponent<MoveTool>();

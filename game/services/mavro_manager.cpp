@@ -1,5 +1,6 @@
 #include "game/services/mavro_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -209,6 +210,7 @@ void MavroManager::MavroCore_OnNewMavroSessionEvent() { DebugLog("MavroCore_OnNe
 void MavroManager::MavroBanners_OnBannersReadyEvent() { DebugLog("MavroBanners_OnBannersReadyEvent"); }
 
 void MavroManager::MavroBanners_OnStatusChangeEvent(int height) {
+    bannerHeight_ = std::max(height, 0);
     DebugLog(height > 0 ? "MavroBanners_OnStatusChangeEvent -> Banner Shown" : "MavroBanners_OnStatusChangeEvent -> Banner Hidden");
 }
 

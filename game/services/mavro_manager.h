@@ -37,6 +37,8 @@ public:
     std::string TermsOfUseLink;
 
     bool isCoreInitialized() const { return isCoreInitialized_; }
+    // Screen pixels the banner takes at the foot of the safe area, as it last reported; 0 while hidden.
+    int BannerHeight() const { return bannerHeight_; }
 
     bool ShowBanners();
     bool HideBanners();
@@ -109,6 +111,7 @@ private:
     std::deque<std::string> debugLines_;
     bool subscribed_ = false;
     bool isCoreInitialized_ = false;
+    int bannerHeight_ = 0;
 };
 
 }  // namespace dye

@@ -123,9 +123,11 @@ eng::Template<LevelControls> LevelUiTemplates::MakeLevelControls(std::shared_ptr
     auto reset = LevelUiSprites::ResetButton(kControlsButtonDiameter);
     auto confirm = LevelUiSprites::ConfirmButton(kControlsButtonDiameter);
     return [theme = std::move(theme), sortOrder, reset, confirm](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "LevelControls", sortOrder);
-        eng::Object& object = root->GetObject();
-        auto* controls = object.AddComponent<LevelControls>();
+        eng::RectTransform* area = UiBuilder::MakePlayCanvas(scene, "LevelControls", sortOrder);
+        eng::Object& object = area->GetObject();
+        // On the canvas itself, which is what an instance hangs from its parent by.
+        auto* controls = object.Parent()->AddComponent<LevelControls>();
+        controls->ControlsHideDistance = kControlsHideDistance;
         controls->ResetButton = MakeRoundButton(scene, object, *theme, "ResetButton", reset, kResetButtonX);
         controls->ConfirmButton = MakeRoundButton(scene, object, *theme, "ConfirmButton", confirm, kConfirmButtonX);
         return controls;

@@ -29,10 +29,13 @@ public:
 
     static constexpr float kControlsButtonDiameter = 210.0f;
     // Where the buttons stand when shown: anchored x from the centre line, height of their
-    // centres above the screen's bottom edge.
+    // centres above the foot of the play area (the safe area above the banner).
     static constexpr float kResetButtonX = -370.0f;
     static constexpr float kConfirmButtonX = 370.0f;
-    static constexpr float kControlsBottom = 230.0f;
+    static constexpr float kControlsBottom = 130.0f;
+    // Hidden buttons wait beyond the side of the widest screen the canvas meets: 1440 units on a
+    // 3:4 tablet, 1920 on a square one.
+    static constexpr float kControlsHideDistance = 1100.0f;
 
     static constexpr float kHandHeight = 300.0f;
     static constexpr float kTapRingDiameter = 180.0f;

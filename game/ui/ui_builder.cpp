@@ -7,6 +7,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/canvas_scale_controller.h"
+#include "game/ui/play_area_fitter.h"
 #include "game/ui/ui_theme.h"
 
 namespace dye {
@@ -30,7 +32,16 @@ eng::RectTransform* UiBuilder::MakeRootCanvas(eng::Scene& scene, std::string nam
     eng::RectTransform* rect = eng::RectTransform::Create(scene, std::move(name), parent);
     rect->GetObject().AddComponent<eng::Canvas>()->SortOrder = sortOrder;
     rect->GetObject().AddComponent<eng::CanvasScaler>();
+    rect->GetObject().AddComponent<CanvasScaleController>();
     return rect;
+}
+
+eng::RectTransform* UiBuilder::MakePlayCanvas(eng::Scene& scene, std::string name, int sortOrder,
+                                              eng::Object* parent) {
+    eng::RectTransform* canvas = MakeRootCanvas(scene, std::move(name), sortOrder, parent);
+    eng::RectTransform* area = MakeStretched(scene, "PlayArea", &canvas->GetObject());
+    area->GetObject().AddComponent<PlayAreaFitter>();
+    return area;
 }
 
 eng::UiImage* UiBuilder::AddImage(eng::Object& object, std::shared_ptr<eng::Sprite> sprite, glm::vec4 color,

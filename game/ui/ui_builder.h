@@ -29,8 +29,13 @@ public:
                                         glm::vec2 position = {0.0f, 0.0f});
     // Filling its parent.
     static eng::RectTransform* MakeStretched(eng::Scene& scene, std::string name, eng::Object* parent);
-    // A canvas drawn over the screen, scaled from the 1080 x 1920 reference.
+    // A canvas drawn over the screen, scaled from the 1080 x 1920 reference: by its width on
+    // screens taller than 9:16, by its height on wider ones, so the reference always fits.
     static eng::RectTransform* MakeRootCanvas(eng::Scene& scene, std::string name, int sortOrder,
+                                              eng::Object* parent = nullptr);
+    // A root canvas for play: what it returns covers the safe area above the banner, and the
+    // screen's widgets hang from it. Popups that dim the whole screen use MakeRootCanvas.
+    static eng::RectTransform* MakePlayCanvas(eng::Scene& scene, std::string name, int sortOrder,
                                               eng::Object* parent = nullptr);
     static eng::UiImage* AddImage(eng::Object& object, std::shared_ptr<eng::Sprite> sprite, glm::vec4 color,
                                   eng::ImageType type);

@@ -63,13 +63,15 @@ TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
     eng::ImageCodec::WritePng(output, picture);
     std::cout << "Level controls picture: " << output.string() << "\n";
 
-    // Button centres: x = 270 -+ 185, y = 115 (canvas units are half pixels).
-    const glm::vec4 reset = At(85 - 35, 115);
-    const glm::vec4 confirm = At(455 + 35, 115);
+    // Button centres: x = 270 -+ 185, y = half the controls' height (canvas units are half
+    // pixels; with no banner the play area reaches the screen's foot).
+    const int centre = static_cast<int>(LevelUiTemplates::kControlsBottom * 0.5f);
+    const glm::vec4 reset = At(85 - 35, centre);
+    const glm::vec4 confirm = At(455 + 35, centre);
     EXPECT_GT(reset.r, reset.g + 0.3f) << "coral";
     EXPECT_GT(confirm.g, confirm.r + 0.2f) << "green";
     // The glyphs are white.
-    EXPECT_GT(At(449, 100).r + At(463, 116).r, 1.9f);
+    EXPECT_GT(At(449, centre - 15).r + At(463, centre + 1).r, 1.9f);
     // The hand's skin and ink outline lie below the fingertip, beside the screen's centre.
     const glm::ivec2 tip = glm::ivec2(270, 480) + glm::ivec2(LevelUiTemplates::kTapAt * 0.5f);
     int ink = 0;

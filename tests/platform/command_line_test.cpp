@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,40 @@ TEST(CommandLineTest, ABadSdkValueIsRefusedNamingTheOptionAndTheValue) {
         const auto parsed = Parse(c.arguments);
         ASSERT_TRUE(std::holds_alternative<eng::CommandLineError>(parsed)) << c.message;
         EXPECT_EQ(std::get<eng::CommandLineError>(parsed).message, c.message);
+    }
+}
+
+TEST(CommandLineTest, TheScreenAndItsSafeAreaTakeTheirSizes) {
+    const auto defaults = std::get<eng::RunOptions>(Parse({}));
+    EXPECT_FALSE(defaults.screen);
+    EXPECT_EQ(defaults.safeAreaTopInset, 0);
+    EXPECT_EQ(defaults.safeAreaBottomInset, 0);
+    const auto phone = std::get<eng::RunOptions>(Parse({"--screen", "1080x2400", "--safe-area", "96,48"}));
+    EXPECT_EQ(phone.screen, glm::ivec2(1080, 2400));
+    EXPECT_EQ(phone.safeAreaTopInset, 96);
+    EXPECT_EQ(phone.safeAreaBottomInset, 48);
+    const auto notch = std::get<eng::RunOptions>(Parse({"--safe-area", "60"}));
+    EXPECT_EQ(notch.safeAreaTopInset, 60);
+    EXPECT_EQ(notch.safeAreaBottomInset, 0);
+
+    const std::string sizes = "expected WIDTHxHEIGHT in pixels, each from 240 to 4096, got ";
+    const std::string insets = "--safe-area: expected TOP or TOP,BOTTOM insets in pixels, got ";
+    const std::vector<std::pair<std::vector<const char*>, std::string>> refused = {
+        {{"--screen", "1080"}, "--screen: " + sizes + "'1080'"},
+        {{"--screen", "1080x"}, "--screen: " + sizes + "'1080x'"},
+        {{"--screen", "0x960"}, "--screen: " + sizes + "'0x960'"},
+        {{"--screen", "540x-960"}, "--screen: " + sizes + "'540x-960'"},
+        {{"--screen", "99999x2400"}, "--screen: " + sizes + "'99999x2400'"},
+        {{"--screen", "720X1280"}, "--screen: " + sizes + "'720X1280'"},
+        {{"--screen"}, "--screen: missing size"},
+        {{"--safe-area", "60,"}, insets + "'60,'"},
+        {{"--safe-area", "-1"}, insets + "'-1'"},
+        {{"--safe-area", "10,20,30"}, insets + "'10,20,30'"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<eng::CommandLineError>(parsed)) << message;
+        EXPECT_EQ(std::get<eng::CommandLineError>(parsed).message, message);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,57 @@ TEST_F(TextTest, AFullAtlasGrowsAndEveryGlyphStillDraws) {
     const std::vector<glm::vec2> uvs = geometry.Uvs();
     Draw(text);
     EXPECT_EQ(geometry.Uvs(), uvs);
+}
+
+TEST_F(TextTest, KernedPairsSitCloserAndLigaturesDrawAsOneGlyph) {
+    struct Case {
+        const char* text;
+        const char* left;
+        const char* right;
+        bool kerned;
+    };
+    const Case cases[] = {
+        {"AV", "A", "V", true},
+        {"To", "T", "o", true},
+        {"HH", "H", "H", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text& pair = MakeText(c.text, {2000.0f, 200.0f}, 48.0f);
+        Text& left = MakeText(c.left, {2000.0f, 200.0f}, 48.0f);
+        Text& right = MakeText(c.right, {2000.0f, 200.0f}, 48.0f);
+        for (Text* text : {&pair, &left, &right}) Draw(*text);
+        const float apart = left.TextSize().x + right.TextSize().x;
+        if (c.kerned) {
+            EXPECT_LT(pair.TextSize().x, apart - 1.0f);
+        } else {
+            EXPECT_FLOAT_EQ(pair.TextSize().x, apart);
+        }
+    }
+    // "ffi" is one glyph: o, ffi, c, e.
+    Draw(MakeText("office", {2000.0f, 200.0f}));
+    EXPECT_EQ(geometry.Positions().size(), 4U * 4U);
+}
+
+TEST_F(TextTest, WrappingMeasuresTheShapedLine) {
+    Text& probe = MakeText("AVAVAV", {4000.0f, 200.0f}, 48.0f);
+    Draw(probe);
+    const float kerned = probe.TextSize().x;
+    // Just wide enough for the kerned word: it stays on one line, centred on its own width.
+    Text& text = MakeText("AVAVAV", {kerned + 0.5f, 200.0f}, 48.0f);
+    GeometryProbe ink(Draw(text));
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_NEAR(ink.Min().x + ink.Max().x, 0.0f, 4.0f);
+    // A word broken inside never splits a ligature, even one wider than the line: three "ffi"
+    // glyphs at every width.
+    const std::pair<float, int> widths[] = {{40.0f, 3}, {60.0f, 3}, {110.0f, 2}, {170.0f, 1}};
+    for (const auto& [width, lines] : widths) {
+        SCOPED_TRACE(width);
+        Text& word = MakeText("ffiffiffi", {width, 400.0f}, 48.0f);
+        Draw(word);
+        EXPECT_EQ(word.LineCount(), lines);
+        EXPECT_EQ(geometry.Positions().size(), 3U * 4U);
+    }
 }
 
 TEST(FontAtlasTest, InsertsUntilFullThenStartsOverLarger) {

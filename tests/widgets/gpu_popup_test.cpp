@@ -83,7 +83,8 @@ TEST_F(GpuPopupTest, TheDialogReadsClearlyOverADimmedGame) {
         UiTheme::kCream * (1.0f - UiTheme::kBackdrop.a) + UiTheme::kBackdrop * UiTheme::kBackdrop.a;
     ExpectColor(At(500, 940), dimmed, 0.02f);
     ExpectColor(At(20, 20), dimmed, 0.02f);
-    EXPECT_LT(At(270, 130).g, UiTheme::kOrange.g - 0.2f) << "the game's button is dimmed too";
+    // The button's face, clear of its label.
+    EXPECT_LT(At(150, 130).g, UiTheme::kOrange.g - 0.2f) << "the game's button is dimmed too";
 
     // The panel's face, and its soft shadow just under its bottom edge (y = 310).
     ExpectColor(At(60, 440), UiTheme::kPaper, 0.02f);
