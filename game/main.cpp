@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
     sceneOptions.adFill = *eng::ParseAdFill(options.ads);
     sceneOptions.consentForm = options.consent == "form";
     sceneOptions.seed = options.seed;
+    sceneOptions.selfieDir = options.selfieDir;
+    sceneOptions.devMenu = options.devMenu;
     if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
     std::unique_ptr<dye::GameScene> game;
     try {

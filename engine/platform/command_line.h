@@ -38,6 +38,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameStats;
     // Development: draw every customer in her poses and outfits into this folder and exit.
     std::optional<std::filesystem::path> customersDir;
+    // Development: write every selfie taken into this folder as a PNG.
+    std::optional<std::filesystem::path> selfieDir;
+    // Development: open the level menu (levels and the gallery) at start.
+    bool devMenu = false;
     bool help = false;
 };
 

@@ -35,9 +35,11 @@
 #include "game/level/level_select_template.h"
 #include "game/level/level_series_loader.h"
 #include "game/phases/customer_phase.h"
+#include "game/phases/end_phase.h"
 #include "game/phases/fold_phase.h"
 #include "game/phases/paint_phase.h"
 #include "game/phases/placeholder_phase.h"
+#include "game/phases/selfie_phase.h"
 #include "game/phases/tie_rubber_bands_phase.h"
 #include "game/phases/unfold_phase.h"
 #include "game/phases/wash_phase.h"
@@ -48,6 +50,7 @@
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
 #include "game/scene/paint_tool_rig.h"
+#include "game/scene/payoff_station.h"
 #include "game/scene/unfold_station.h"
 #include "game/scene/wash_station.h"
 #include "game/scene/workshop_context.h"
@@ -101,8 +104,6 @@ const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
     {"DayStartPhase", "A new day!", false, true, true},
 };
 const std::vector<PhaseSetup> kPhasesAfterCrafting = {
-    {"SelfiePhase", "Selfie time!", false, true, true},
-    {"EndPhase", "Level complete", false, true, true},
     {"DayEndPhase", "Day complete", false, true, true},
 };
 const std::vector<PhaseSetup> kVipOnlyPhases = {
@@ -263,6 +264,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     // The mat is the lid of the sink the tub is set into.
     workMat->LevelController = controller_;
     workMat->WashPhase = wash;
+    const PayoffStation::Parts payoff =
+        PayoffStation::Build(workshop, {&catalogue_, options.renderer, options.graphics, options.selfieDir});
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
     std::vector<PlaceholderPhase*> vipOnly;
@@ -271,6 +274,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     controller.Phases.assign(before.begin(), before.end());
     controller.Phases.push_back(customer.phase);
     controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
+    controller.Phases.emplace_back(payoff.selfie);
+    controller.Phases.emplace_back(payoff.end);
     controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vipOnly[0], vipOnly[1]};
@@ -291,15 +296,6 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
         if (self && self->GetCurrentLevelInDayIndex() == 0) self->ClearAllGirlModels(nullptr);
         loadShirt();
     });
-    // The selfie's stand-in dresses her in the finished shirt and may ask for a rating.
-    after[0]->OnStandInEnter.AddListener([self] {
-        if (!self) return;
-        if (self->GirlController && self->TShirtController) self->WearShirtOnGirl();
-        self->ShowRateUsPopupIfApplicable();
-    });
-    after[1]->OnStandInEnter.AddListener([self] {
-        if (self) self->ReportMissionCompleted(self->GetCurrentGlobalLevelIndex());
-    });
     // A VIP level has no day start: its customer comes in, and the outfit she picks is the shirt.
     vipOnly[0]->OnStandInEnter.AddListener(loadCustomer);
     vipOnly[1]->OnStandInEnter.AddListener(loadShirt);
@@ -307,7 +303,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     // The development menu that jumps to any level; closed in play.
     auto* menu = scene.Instantiate(LevelSelectTemplate::Make(theme_), root);
     menu->LevelController = controller_;
-    menu->DevMenu->SetActive(false);
+    menu->DevMenu->SetActive(options.devMenu);
+    PayoffStation::AddGalleryViewer(workshop, *menu);
 
     BuildSettings(scene, root, *before[0]);
 
