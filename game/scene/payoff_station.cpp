@@ -98,6 +98,8 @@ constexpr glm::vec2 kReplayButtonSize{300.0f, UiTheme::kButtonHeight};
 constexpr float kSkipTop = 1760.0f;
 constexpr glm::vec2 kSkipSize{380.0f, 110.0f};
 constexpr float kStarPopSeconds = 0.35f;
+// Darker than a dialog's backdrop: the customer stands right behind the photo.
+constexpr glm::vec4 kResultDim{0.18f, 0.09f, 0.05f, 0.65f};
 constexpr float kBarFillSeconds = 0.45f;
 constexpr float kAfterBarFillWait = 0.15f;
 constexpr float kAfterStarFillWait = 0.25f;
@@ -114,6 +116,7 @@ constexpr glm::vec2 kRewardPanelSize{860.0f, 1040.0f};
 constexpr float kRewardIconSize = 380.0f;
 constexpr float kRewardGlowSize = 620.0f;
 constexpr float kRewardPopSeconds = 0.6f;
+constexpr glm::vec4 kRewardDisc{1.0f, 0.84f, 0.7f, 1.0f};
 
 // The gallery viewer, over the level menu.
 constexpr int kGallerySortOrder = 95;
@@ -367,7 +370,7 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     AddLabel(scene, &likes->GetObject(), theme, "Caption", "likes", {110.0f, kLikesSize.y}, {88.0f, -2.0f},
              UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
 
-    eng::RectTransform* pay = UiBuilder::MakeRect(scene, "MoneyHolder", &photo->GetObject(), kPayPillSize,
+    eng::RectTransform* pay = UiBuilder::MakeRect(scene, "PayHolder", &photo->GetObject(), kPayPillSize,
                                                   {kPhotoFrameSize.x * 0.5f - 70.0f, -kPhotoFrameSize.y * 0.5f + 30.0f});
     UiBuilder::AddImage(pay->GetObject(), theme.FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced);
     eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &pay->GetObject(), {80.0f, 80.0f},
@@ -375,7 +378,7 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget =
         false;
     frame.MoneyHolder = &pay->GetObject();
-    frame.MoneyText = AddLabel(scene, &pay->GetObject(), theme, "MoneyText", "0", {190.0f, kPayPillSize.y},
+    frame.MoneyText = AddLabel(scene, &pay->GetObject(), theme, "PayText", "0", {190.0f, kPayPillSize.y},
                                {40.0f, 0.0f}, UiTheme::kTitleSize * 0.8f, UiTheme::kPaper);
     return coin;
 }
@@ -420,8 +423,8 @@ SelfieFrame* BuildFrame(const WorkshopContext& context, eng::Object& screen, End
                         eng::RectTransform*& payCoin) {
     eng::Scene& scene = context.scene;
     eng::RectTransform* holder = UiBuilder::MakeStretched(scene, "SelfieHolder", &screen);
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &holder->GetObject())->GetObject(), nullptr,
-                        UiTheme::kBackdrop, eng::ImageType::Simple);
+    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &holder->GetObject())->GetObject(), nullptr, kResultDim,
+                        eng::ImageType::Simple);
     auto* frame = screen.AddComponent<SelfieFrame>();
     frame->SelfieHolder = &holder->GetObject();
     BuildScores(context, holder->GetObject(), *frame);
@@ -474,7 +477,7 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
                         eng::ImageType::Simple)
         ->RaycastTarget = false;
     eng::RectTransform* disc = UiBuilder::MakeRect(scene, "Disc", &item->GetObject(), {kRewardIconSize, kRewardIconSize});
-    UiBuilder::AddImage(disc->GetObject(), eng::ShapeSprites::Circle(kRewardIconSize), UiTheme::kCream,
+    UiBuilder::AddImage(disc->GetObject(), eng::ShapeSprites::Circle(kRewardIconSize), kRewardDisc,
                         eng::ImageType::Simple)
         ->RaycastTarget = false;
     eng::RectTransform* icon = UiBuilder::MakeRect(scene, "ItemImage", &item->GetObject(),
