@@ -19,12 +19,15 @@
 #include "game/inventory/single_reward_screen.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/economy.h"
+#include "game/level/girl_controller.h"
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
 #include "game/phases/end_phase.h"
+#include "game/phases/selfie_phase.h"
 #include "game/phases/selfie_tool.h"
 #include "game/scene/game_scene.h"
+#include "game/workshop/t_shirt_controller.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -88,12 +91,12 @@ protected:
         }
         return false;
     }
-    // Taps through the day's stand-in screen and the selfie, and moves the customer and the
-    // crafting on as soon as each has entered, until the result screen offers its buttons.
-    void UntilResultScreen() {
+    // Taps through the day's stand-in screen, the reveal and the selfie, and moves the customer
+    // and the rest of the crafting on as soon as each has entered, until the named phase is current (and entered).
+    void Until(const std::string& target, bool entered) {
         const dye::LevelPhase* movedOn = nullptr;
         const auto* sdk = scene.FindComponent<eng::LocalPublisherSdk>();
-        for (int i = 0; i < 60 * 60 && !(CurrentPhase() == "EndPhase" && Entered()); ++i) {
+        for (int i = 0; i < 60 * 60 && !(CurrentPhase() == target && (!entered || Entered())); ++i) {
             // The wash's interstitial, watched through.
             if (sdk->IsAdOpen()) TapButton("AdCloseButton", "Continue");
             // Level 4's selfie asks for a rating.
@@ -101,7 +104,7 @@ protected:
             dye::LevelPhase* phase = Controller().GetCurrentPhase();
             if (phase && phase->HasEnteredPhase && phase != movedOn) {
                 const std::string name(phase->PhaseName());
-                if (name == "DayStartPhase" || name == "SelfiePhase") {
+                if (name == "DayStartPhase" || name == "UnfoldPhase" || name == "SelfiePhase") {
                     TapAt(scene.GetInput().ScreenSize() * glm::vec2(0.5f, 0.45f));
                 } else {
                     Controller().TriggerNextPhase(false, true);
@@ -110,9 +113,12 @@ protected:
             }
             Frames(1);
         }
-        ASSERT_EQ(CurrentPhase(), "EndPhase");
-        ASSERT_TRUE(Entered());
+        ASSERT_EQ(CurrentPhase(), target);
         adsBefore = Events("ad").size();
+    }
+    void UntilResultScreen() {
+        Until("EndPhase", true);
+        ASSERT_TRUE(Entered());
     }
     // The trace's events of one kind so far.
     std::vector<nlohmann::json> Events(const std::string& kind) {
@@ -134,6 +140,34 @@ protected:
 
     std::size_t adsBefore = 0;
 };
+
+TEST_F(EndPhaseTest, TheSelfieIsTakenByOneTapOnceTheBoothIsUpWithHerInTheFinishedShirt) {
+    Start(eng::AdFill::None, 1);
+    Until("SelfiePhase", false);
+    const auto& selfie = *scene.FindComponent<dye::SelfiePhase>();
+    const glm::vec2 middle = scene.GetInput().ScreenSize() * glm::vec2(0.5f, 0.45f);
+    TapAt(middle);
+    ASSERT_FALSE(Entered());
+    EXPECT_FALSE(selfie.HasTriggeredEnd()) << "a tap while the booth comes up does nothing";
+    for (int i = 0; i < 600 && !Entered(); ++i) Frames(1);
+    ASSERT_TRUE(Entered());
+    const dye::GirlController* girl = Controller().GirlController.Get();
+    ASSERT_NE(girl, nullptr);
+    EXPECT_TRUE(girl->IsWearingShirt());
+    EXPECT_EQ(girl->WornTexture(), Controller().TShirtController->GetFluidTexture());
+    EXPECT_EQ(girl->GetTransform().Position(), selfie.PhotoBoothGirlHolder->GetTransform().Position());
+    TapAt(middle);
+    EXPECT_TRUE(selfie.HasTriggeredEnd());
+    TapAt(middle);
+    for (int i = 0; i < 120 && CurrentPhase() == "SelfiePhase"; ++i) Frames(1);
+    EXPECT_EQ(CurrentPhase(), "EndPhase");
+    Frames(60);
+    std::vector<std::string> left;
+    for (const auto& exit : Events("phase_exit")) left.push_back(exit["phase"]);
+    EXPECT_EQ(left, (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase", "TieRubberBandsPhase",
+                                              "PaintPhase", "WashPhase", "UnfoldPhase", "SelfiePhase"}))
+        << "one picture and one hand-over per visit";
+}
 
 TEST_F(EndPhaseTest, WithoutAVideoTheButtonIsGreyedTheBackKeyIsIgnoredAndSkippingPaysOnce) {
     Start(eng::AdFill::None, 1);

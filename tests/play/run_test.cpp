@@ -73,9 +73,9 @@ std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
     return arguments;
 }
 
-// Level 0 takes the bot about 2,100 frames at 60 per second, its two interstitials and a look at
-// the settings screen included.
-constexpr int kLevelZeroFrames = 2400;
+// Level 0 takes the bot about 2,500 frames at 60 per second, its two interstitials, the video it
+// closes early on the result screen and a look at the settings screen included.
+constexpr int kLevelZeroFrames = 2700;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const TempDir dir;
