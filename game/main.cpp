@@ -148,6 +148,14 @@ int main(int argc, char** argv) {
     } catch (const std::exception& fault) {
         return Fail(kInternalError, std::string("could not build the game: ") + fault.what());
     }
+    if (options.iconsDir) {
+        try {
+            for (const std::filesystem::path& file : game->Icons().Write(*options.iconsDir)) std::printf("%s\n", file.c_str());
+        } catch (const std::exception& fault) {
+            return Fail(kContentError, std::string("--icons: ") + fault.what());
+        }
+        return 0;
+    }
     if (script) app.AddInputSource([&script](double time, eng::Input& input) { script->Feed(time, input); });
     std::optional<dye::AutoplayBot> bot;
     if (options.autoplay) {

@@ -67,7 +67,7 @@ const char* CommandLineUsage() {
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
-           "                [--frame-stats FILE] [--assets-dir DIR] [--selfie-dir DIR] [--dev-menu]";
+            "                [--icons DIR] [--frame-stats FILE] [--assets-dir DIR] [--selfie-dir DIR] [--dev-menu]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -129,7 +129,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
                    option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers" ||
-                   option == "--frame-stats" || option == "--selfie-dir") {
+                   option == "--icons" || option == "--frame-stats" || option == "--selfie-dir") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -140,7 +140,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--tie-patterns") options.tiePatternsDir = path;
                 if (option == "--frame-stats") options.frameStats = path;
                 if (option == "--customers") options.customersDir = path;
-                if (option == "--selfie-dir") options.selfieDir = path;
+                   option == "--icons" || option == "--frame-stats" || option == "--selfie-dir") {
                 return std::nullopt;
             });
         } else if (option == "--assets-dir") {

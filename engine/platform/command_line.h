@@ -38,6 +38,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> frameStats;
     // Development: draw every customer in her poses and outfits into this folder and exit.
     std::optional<std::filesystem::path> customersDir;
+    // Development: paint every item's icon into this folder and exit.
+    std::optional<std::filesystem::path> iconsDir;
     // Development: write every selfie taken into this folder as a PNG.
     std::optional<std::filesystem::path> selfieDir;
     // Development: open the level menu (levels and the gallery) at start.

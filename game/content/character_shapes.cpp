@@ -96,6 +96,49 @@ std::shared_ptr<eng::Mesh> CharacterShapes::Lathe(const std::string& name, const
     return eng::Mesh::Solid(name, positions, normals, uv, color, indices);
 }
 
+std::shared_ptr<eng::Mesh> CharacterShapes::Panel(const std::string& name, const std::vector<glm::vec2>& profile,
+                                                  glm::vec4 color, float depth, float halfAngle, float thickness,
+                                                  float centreAngle) {
+    constexpr int kColumns = 12;
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec2> uv;
+    std::vector<std::uint32_t> indices;
+    const auto rows = static_cast<std::uint32_t>(profile.size());
+    const auto columns = static_cast<std::uint32_t>(kColumns + 1);
+    // Two sheets, the one on the body and the one a thickness out, joined round the edges.
+    for (float lift : {0.0f, thickness}) {
+        for (const glm::vec2& point : profile) {
+            for (int s = 0; s <= kColumns; ++s) {
+                const float u = static_cast<float>(s) / kColumns;
+                const float angle = centreAngle + (2.0f * u - 1.0f) * halfAngle;
+                const float radius = point.x + lift;
+                positions.emplace_back(radius * std::sin(angle), point.y, -radius * std::cos(angle) * depth);
+                uv.emplace_back(u, static_cast<float>(&point - profile.data()) / static_cast<float>(rows - 1));
+            }
+        }
+    }
+    const std::uint32_t sheet = rows * columns;
+    const auto at = [&](std::uint32_t layer, std::uint32_t row, std::uint32_t column) {
+        return layer * sheet + row * columns + column;
+    };
+    const auto quad = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        indices.insert(indices.end(), {a, b, c, a, c, d});
+    };
+    for (std::uint32_t r = 0; r + 1 < rows; ++r) {
+        for (std::uint32_t c = 0; c + 1 < columns; ++c) {
+            quad(at(1, r, c), at(1, r + 1, c), at(1, r + 1, c + 1), at(1, r, c + 1));
+            quad(at(0, r, c), at(0, r, c + 1), at(0, r + 1, c + 1), at(0, r + 1, c));
+        }
+        quad(at(0, r, 0), at(0, r + 1, 0), at(1, r + 1, 0), at(1, r, 0));
+        quad(at(0, r, columns - 1), at(1, r, columns - 1), at(1, r + 1, columns - 1), at(0, r + 1, columns - 1));
+    }
+    for (std::uint32_t c = 0; c + 1 < columns; ++c) {
+        quad(at(0, rows - 1, c), at(0, rows - 1, c + 1), at(1, rows - 1, c + 1), at(1, rows - 1, c));
+        quad(at(0, 0, c), at(1, 0, c), at(1, 0, c + 1), at(0, 0, c + 1));
+    }
+    return eng::Mesh::Solid(name, positions, SmoothNormals(positions, indices), uv, color, indices);
+}
+
 std::shared_ptr<eng::Mesh> CharacterShapes::Limb(const std::string& name, float radius, float length, glm::vec4 color,
                                                  float endRadius) {
     if (endRadius < 0.0f) endRadius = radius;

@@ -29,6 +29,13 @@ public:
     static std::shared_ptr<eng::Mesh> Lathe(const std::string& name, const std::vector<glm::vec2>& profile,
                                             glm::vec4 color, float depth = 1.0f, int segments = 24,
                                             bool closeEnds = true);
+    // A piece of cloth `thickness` thick lying on a lathed body over `halfAngle` radians either
+    // side of `centreAngle` (0 faces her front, -z; positive turns towards +x), between the
+    // profile's first and last heights: a bib or a strap that follows the body's curve instead of
+    // standing off it.
+    static std::shared_ptr<eng::Mesh> Panel(const std::string& name, const std::vector<glm::vec2>& profile,
+                                            glm::vec4 color, float depth, float halfAngle, float thickness,
+                                            float centreAngle = 0.0f);
     // A ring round y: `radius` to the middle of its tube.
     static std::shared_ptr<eng::Mesh> Ring(const std::string& name, float radius, float tube, glm::vec4 color,
                                            float depth = 1.0f);

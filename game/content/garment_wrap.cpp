@@ -19,6 +19,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRowStep = 0.005f;
 constexpr float kFreeFall = 2.2f;
+// Where a long sleeve's cuff falls on the forearm, short of the hand.
+constexpr float kCuffAtForearm = 0.88f;
+// The sleeve's cap over the shoulder: how far down it stands proud, and by how much.
+constexpr float kCapLength = 0.07f;
+constexpr float kCapFlare = 0.012f;
 
 enum Piece { kTorso, kUpperRight, kUpperLeft, kLowerRight, kLowerLeft, kPieceCount };
 
@@ -37,6 +42,7 @@ struct Layout {
     glm::vec2 root{0.0f};  // the right sleeve's root, at the shoulder seam
     glm::vec2 axis{1.0f, 0.0f};
     float rootHalf = 0.1f;
+    float length = 0.0f;   // from the root to the cuff along the axis
 };
 
 Layout Measure(const OutfitOutline& outline) {
@@ -85,6 +91,9 @@ Layout Measure(const OutfitOutline& outline) {
         }
     }
     layout.axis = glm::normalize(end / static_cast<float>(count) - layout.root);
+    for (const glm::vec2 point : outline.Polygon()) {
+        if (point.x > seam) layout.length = std::max(layout.length, glm::dot(point - layout.root, layout.axis));
+    }
     return layout;
 }
 
@@ -149,6 +158,16 @@ GarmentWrap::Pieces GarmentWrap::Build(const OutfitOutline& outline, const Body&
     const Layout layout = Measure(outline);
     const Profile profile(body.torsoProfile);
     const float armpitLength = profile.LengthAt(body.armpitHeight);
+    // A long sleeve is stretched to end at her wrist, a short one keeps the flat shirt's length.
+    const float reach = body.upperArmLength + kCuffAtForearm * body.forearmLength;
+    const float flatLength = layout.length * body.scale;
+    const float sleeveScale = flatLength > body.upperArmLength ? reach / std::max(layout.length, 1e-4f) : body.scale;
+    const float sleeveLength = layout.length * sleeveScale;
+    // Along the sleeve from its root, in world units.
+    const auto alongSleeve = [&](glm::vec2 uv) {
+        const glm::vec2 mirrored(0.5f + std::fabs(uv.x - 0.5f), uv.y);
+        return std::max(glm::dot(mirrored - layout.root, layout.axis), 0.0f) * sleeveScale;
+    };
     const float neckLength = profile.LengthAt(body.torsoProfile.back().y) - 0.01f;
 
     // The body's half width on a row: below the armpit the cloth up to its first edge (a long
@@ -157,8 +176,7 @@ GarmentWrap::Pieces GarmentWrap::Build(const OutfitOutline& outline, const Body&
     const auto classify = [&](glm::vec2 uv) {
         const float off = std::fabs(uv.x - 0.5f);
         if (!layout.sleeves || off <= bodyHalf(uv.y)) return kTorso;
-        const glm::vec2 mirrored(0.5f + off, uv.y);
-        const float along = std::max(glm::dot(mirrored - layout.root, layout.axis), 0.0f) * body.scale;
+        const float along = alongSleeve(uv);
         const bool left = uv.x > 0.5f;
         if (along <= body.upperArmLength) return left ? kUpperLeft : kUpperRight;
         return left ? kLowerLeft : kLowerRight;
@@ -178,11 +196,17 @@ GarmentWrap::Pieces GarmentWrap::Build(const OutfitOutline& outline, const Body&
         const float side = uv.x > 0.5f ? 1.0f : -1.0f;
         const glm::vec2 mirrored(0.5f + std::fabs(uv.x - 0.5f), uv.y);
         const glm::vec2 d = mirrored - layout.root;
-        const float along = std::max(glm::dot(d, layout.axis), 0.0f) * body.scale;
+        const float along = alongSleeve(uv);
         const float across = glm::dot(d, glm::vec2(-layout.axis.y, layout.axis.x));
         const float angle = std::clamp(across / layout.rootHalf, -1.0f, 1.0f) * 0.5f * kPi;
-        const float radius = body.armRadius + body.clearance;
-        const float down = piece == kUpperLeft || piece == kUpperRight ? along : along - body.upperArmLength;
+        // The root rises over the round of her shoulder and closes on its top, the cuff stays
+        // where it was, and the cap stands a little proud, as a set-in sleeve does.
+        const float lifted = along - body.armRadius * std::max(0.0f, 1.0f - along / std::max(sleeveLength, 1e-4f));
+        const float cap = std::max(0.0f, 1.0f - along / kCapLength);
+        const float full = body.armRadius + body.clearance + kCapFlare * cap * cap;
+        const float above = std::max(0.0f, -lifted) / (body.armRadius + body.clearance);
+        const float radius = full * std::sqrt(std::max(0.0f, 1.0f - above * above));
+        const float down = piece == kUpperLeft || piece == kUpperRight ? lifted : lifted - body.upperArmLength;
         return glm::vec3(side * radius * std::sin(angle), -down, facing * radius * std::cos(angle));
     };
 

@@ -16,7 +16,9 @@ namespace dye {
 
 // Wraps an outfit's flat cloth round a customer's body, keeping every point's texture coordinate:
 // the body of the shirt round her torso (the flat shirt's front on her front, its mirror on her
-// back), each sleeve round its arm. So the dye lands on her where it lay on the flat shirt.
+// back), each sleeve round its arm. So the dye lands on her where it lay on the flat shirt. A sleeve
+// that reaches past the elbow on the flat shirt reaches her wrist (her arms are longer for her size
+// than a shirt's), and every sleeve rises over the round of her shoulder.
 class GarmentWrap {
 public:
     // The body it is fitted to. The torso is a surface of revolution (flattened in z by depth) in
@@ -27,6 +29,7 @@ public:
         float armpitHeight = 0.0f;
         float armRadius = 0.05f;
         float upperArmLength = 0.2f;
+        float forearmLength = 0.19f;
         // How far the cloth stands off the skin.
         float clearance = 0.01f;
         // World units per texture unit of the flat shirt.

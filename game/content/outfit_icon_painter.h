@@ -14,6 +14,12 @@ public:
     OutfitIconPainter() = delete;
 
     static eng::Image Paint(const OutfitOutline& outline, int size, glm::vec4 color);
+    // The same, the cut filled with a dyed cloth texture (top row first, any size) as it lay flat.
+    static eng::Image Paint(const OutfitOutline& outline, int size, const eng::Image& cloth);
+
+private:
+    template <class Fill>
+    static eng::Image PaintWith(const OutfitOutline& outline, int size, Fill fill);
 };
 
 }  // namespace dye

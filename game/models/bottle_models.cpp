@@ -34,12 +34,9 @@ constexpr int kSegments = 28;
 constexpr float kProfileScale = 1.45f;
 // The plastic lets most of the light through: the dye inside shows.
 constexpr float kBodyOpacity = 0.42f;
-constexpr glm::vec4 kCapColor{0.97f, 0.95f, 0.9f, 1.0f};
 constexpr glm::vec4 kStreamColor{1.0f, 1.0f, 1.0f, 0.95f};
 // The liquid sits a little inside the body wall.
 constexpr float kLiquidInset = 0.86f;
-// Share of the body height, above its middle, that the dye stands at.
-constexpr float kFillAboveMiddle = 0.12f;
 // The camera looks steeply down on the table, and the paint tool swings the bottle about the
 // world x axis between resting and pouring: a body hanging straight down from the nozzle would
 // be seen end-on while it pours. Leaning it sideways shows its side in both tilts.

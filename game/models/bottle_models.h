@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/scene.h"
 #include "game/inventory/bottle_inventory_item.h"
@@ -37,6 +38,10 @@ public:
     // How far the body narrows while squeezed.
     static constexpr float kSqueezeScale = 0.88f;
     static constexpr float kSqueezeSeconds = 0.12f;
+    // Share of the body's height, above its middle, that the dye stands at.
+    static constexpr float kFillAboveMiddle = 0.12f;
+    // The shoulder and nozzle cap, left untinted.
+    static constexpr glm::vec4 kCapColor{0.97f, 0.95f, 0.9f, 1.0f};
 
     // Either shader may be null, for models that are only simulated: they then draw nothing.
     BottleModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> liquidShader);

@@ -1,7 +1,9 @@
 #include "game/models/customer_models.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -21,6 +23,7 @@
 #include "engine/gfx/texture.h"
 #include "game/content/character_shapes.h"
 #include "game/content/face_painter.h"
+#include "game/content/glow_painter.h"
 #include "game/content/outfit_outline.h"
 #include "game/models/customer_animator.h"
 #include "game/models/customer_rig.h"
@@ -45,6 +48,10 @@ constexpr glm::vec4 kGold{0.96f, 0.78f, 0.3f, 1.0f};
 constexpr glm::vec4 kLens{0.12f, 0.1f, 0.14f, 1.0f};
 constexpr glm::vec4 kScarf{0.86f, 0.3f, 0.48f, 1.0f};
 constexpr glm::vec4 kPhone{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr glm::vec3 kGlowColour{1.0f, 0.66f, 0.18f};
+// The halo stands this far behind her.
+constexpr float kGlowBehind = 0.32f;
+constexpr float kGlowHeight = 1.0f;
 
 enum Bone { kBody, kHips, kChest, kHead, kHeadWear, kSkirt, kShoulderR, kShoulderL, kElbowR, kElbowL, kLegR, kLegL,
             kKneeR, kKneeL, kBoneCount };
@@ -78,6 +85,31 @@ std::vector<glm::vec2> TorsoProfile(const Frame& frame) {
         profile.emplace_back(point.x * frame.girth * (1.0f + (frame.hip - 1.0f) * hips), point.y);
     }
     return profile;
+}
+
+// The VIP's halo: a quad facing the camera round its centre, from her knees to above her head
+// once placed.
+std::shared_ptr<eng::Mesh> GlowQuad() {
+    constexpr float halfWidth = 0.62f;
+    constexpr float bottom = -0.75f;
+    constexpr float top = 0.75f;
+    const std::vector<glm::vec3> positions = {
+        {-halfWidth, bottom, 0.0f}, {halfWidth, bottom, 0.0f}, {halfWidth, top, 0.0f}, {-halfWidth, top, 0.0f}};
+    const std::vector<glm::vec3> normals(4, glm::vec3(0.0f, 0.0f, -1.0f));
+    const std::vector<glm::vec2> uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    const std::vector<std::uint32_t> indices = {0, 2, 1, 0, 3, 2};
+    return eng::Mesh::Solid("vip glow", positions, normals, uv, glm::vec4(1.0f), indices);
+}
+
+// The profile's (radius, height) at a height between its points.
+glm::vec2 ProfileAt(const std::vector<glm::vec2>& profile, float height) {
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        if (profile[i].y >= height) {
+            const float t = (height - profile[i - 1].y) / std::max(profile[i].y - profile[i - 1].y, 1e-6f);
+            return profile[i - 1] + t * (profile[i] - profile[i - 1]);
+        }
+    }
+    return profile.back();
 }
 
 }  // namespace
@@ -258,13 +290,36 @@ void AddBody(Parts& parts) {
               glm::vec3(0.0f), Covered::ByAnyShirt);
     parts.Add(kChest, "Neck", CharacterShapes::Limb("neck", 0.046f, 0.07f, skin), {0.0f, kNeckTop, 0.0f});
     if (look.bottom == CustomerLook::Bottom::Dungarees) {
-        parts.Add(kChest, "Bib", CharacterShapes::Ellipsoid("bib", {0.118f, 0.088f, 0.014f}, look.bottomColor, 12, 20),
-                  {0.0f, 0.16f, -0.112f * frame.girth}, glm::vec3(0.0f), Covered::ByAnyShirt);
+        // The bib is the dungarees' own front, cut from the same cloth as the legs and lying on
+        // her chest over her top, so it reads as one garment and not a patch sewn on.
+        constexpr float bibBottom = 0.0f;
+        constexpr float bibTop = 0.25f;
+        constexpr float bibHalfAngle = 0.78f;
+        constexpr float lift = 0.016f;
+        const auto slice = [&torso](float from, float to, float out) {
+            std::vector<glm::vec2> piece{ProfileAt(torso, from)};
+            for (const glm::vec2 point : torso) {
+                if (point.y > from && point.y < to) piece.push_back(point);
+            }
+            piece.push_back(ProfileAt(torso, to));
+            for (glm::vec2& point : piece) point.x += out;
+            return piece;
+        };
+        parts.Add(kChest, "Bib",
+                  CharacterShapes::Panel("bib", slice(bibBottom, bibTop, lift), look.bottomColor, kTorsoDepth, bibHalfAngle, 0.01f),
+                  glm::vec3(0.0f), glm::vec3(0.0f), Covered::ByAnyShirt);
+        const float corner = bibHalfAngle * 0.7f;
+        const glm::vec2 top = ProfileAt(torso, bibTop - 0.03f);
+        const float onBib = top.x + lift + 0.01f;
         for (float side : {-1.0f, 1.0f}) {
-            parts.Add(kChest, "Strap", CharacterShapes::Limb("strap", 0.014f, 0.2f, look.bottomColor),
-                      {side * 0.075f, 0.4f, -0.06f * frame.girth}, {-28.0f, 0.0f, 0.0f}, Covered::ByAnyShirt);
-            parts.Add(kChest, "Button", CharacterShapes::Ellipsoid("button", glm::vec3(0.014f), kGold, 6, 8),
-                      {side * 0.07f, 0.235f, -0.128f * frame.girth}, glm::vec3(0.0f), Covered::ByAnyShirt);
+            // From the bib's corner up over the shoulder, lying on her top.
+            parts.Add(kChest, "Strap",
+                      CharacterShapes::Panel("strap", slice(bibTop - 0.02f, 0.43f, lift), look.bottomColor, kTorsoDepth,
+                                             0.1f, 0.008f, side * corner),
+                      glm::vec3(0.0f), glm::vec3(0.0f), Covered::ByAnyShirt);
+            const glm::vec3 button(side * onBib * std::sin(corner), bibTop - 0.03f, -onBib * std::cos(corner) * kTorsoDepth);
+            parts.Add(kChest, "Button", CharacterShapes::Ellipsoid("button", glm::vec3(0.014f), kGold, 6, 8), button,
+                      glm::vec3(0.0f), Covered::ByAnyShirt);
         }
     }
     if (look.bottom == CustomerLook::Bottom::Skirt) {
@@ -313,8 +368,16 @@ void AddBody(Parts& parts) {
 
 }  // namespace
 
-CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader)
-    : animator_(CustomerAnimator::Build()) {
+CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader,
+                               std::shared_ptr<eng::Shader> glowShader)
+    : glowMesh_(GlowQuad()), animator_(CustomerAnimator::Build()) {
+    if (glowShader) {
+        glow_ = std::make_shared<eng::Material>(std::move(glowShader));
+        glow_->SetColor("_Color", glm::vec4(1.0f));
+        glow_->SetTexture("_MainTex", std::make_shared<eng::Texture>(GlowPainter::Paint(kGlowColour, 192, 256)));
+        glow_->SetBlend(eng::BlendMode::Alpha);
+        glow_->SetDepthWrite(false);
+    }
     if (bodyShader) {
         body_ = std::make_shared<eng::Material>(bodyShader);
         body_->SetColor("_Color", glm::vec4(1.0f));
@@ -350,6 +413,7 @@ CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::sha
                 body.armpitHeight = kArmpit;
                 body.armRadius = kArmRadius;
                 body.upperArmLength = kUpperArm;
+                body.forearmLength = kForearm;
                 body.clearance = 0.014f;
                 body.scale = 0.62f;
                 found = wraps.emplace(key, GarmentWrap::Build(OutfitOutline::ForOutfit(outfit), body)).first;
@@ -402,6 +466,18 @@ CustomerModels::Model CustomerModels::Build(eng::Scene& scene, std::string_view 
                                  {0.0f, -kUpperArm, 0.0f});
         rig->Legs[side] = bone(static_cast<Bone>(kLegR + s), "Leg", kHips, {outward * 0.078f * frame.hip, -0.03f, 0.0f});
         rig->Knees[side] = bone(static_cast<Bone>(kKneeR + s), "Knee", static_cast<Bone>(kLegR + s), {0.0f, -kThigh, 0.0f});
+    }
+
+    if (parts.look.IsVip()) {
+        // Beside the body rather than on it, so it follows her walk but never turns edge-on.
+        eng::Object* glow = scene.CreateObject("Glow", model.root);
+        const glm::vec3 rest(0.0f, kGlowHeight, kGlowBehind);
+        glow->GetTransform().SetLocalPosition(rest);
+        auto* renderer = glow->AddComponent<eng::MeshRenderer>();
+        renderer->SetMesh(glowMesh_);
+        renderer->Queue = eng::RenderQueue::Transparent;
+        if (glow_) renderer->SetSharedMaterial(glow_);
+        rig->Glow = {&glow->GetTransform(), rest};
     }
 
     for (const Parts::Piece& piece : parts.pieces) {

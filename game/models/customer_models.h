@@ -40,9 +40,10 @@ public:
         std::map<std::string, std::vector<eng::MeshRenderer*>, std::less<>> garments;
     };
 
-    // The body and garment shaders may be null, for models that are only simulated: they then
-    // draw nothing.
-    CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader);
+    // The shaders may be null, for models that are only simulated: they then draw nothing. The
+    // glow shader (unlit) draws the halo behind a VIP.
+    CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::shared_ptr<eng::Shader> garmentShader,
+                   std::shared_ptr<eng::Shader> glowShader = nullptr);
     ~CustomerModels();
     CustomerModels(const CustomerModels&) = delete;
     CustomerModels& operator=(const CustomerModels&) = delete;
@@ -60,6 +61,8 @@ private:
     std::shared_ptr<eng::Material> body_;
     std::shared_ptr<eng::Material> head_;
     std::shared_ptr<eng::Material> garment_;
+    std::shared_ptr<eng::Material> glow_;
+    std::shared_ptr<eng::Mesh> glowMesh_;
     std::shared_ptr<const eng::AnimatorController> animator_;
     std::vector<std::unique_ptr<Parts>> parts_;
 };

@@ -66,7 +66,8 @@ std::vector<std::filesystem::path> CustomerPortraits::Write(eng::Renderer& rende
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) throw std::runtime_error("cannot create '" + directory.string() + "': " + error.message());
-    const CustomerModels models(eng::Shader::Load(shaderDir / "standard.glsl"), eng::Shader::Load(shaderDir / "garment.glsl"));
+    const CustomerModels models(eng::Shader::Load(shaderDir / "standard.glsl"), eng::Shader::Load(shaderDir / "garment.glsl"),
+                                eng::Shader::Load(shaderDir / "unlit.glsl"));
     eng::Graphics graphics(shaderDir);
     eng::Scene scene(1);
 

@@ -1,6 +1,7 @@
 #include "game/models/customer_rig.h"
 
 #include <cmath>
+#include <numbers>
 
 #include <glm/common.hpp>
 
@@ -26,6 +27,7 @@ void Place(const CustomerRig::Bone& bone, glm::vec3 offset) {
 
 void CustomerRig::Apply(const Pose& pose) {
     Place(Body, pose.offset + glm::vec3(0.0f, pose.bob, 0.0f));
+    Place(Glow, pose.offset);
     Turn(Body, {0.0f, pose.turn, 0.0f});
     Turn(Hips, {-pose.lean * 0.3f, 0.0f, pose.hipSway});
     Place(Chest, {0.0f, 0.012f * pose.breath, 0.0f});
@@ -55,10 +57,16 @@ void CustomerRig::Apply(const Pose& pose) {
 }
 
 void CustomerRig::LateUpdate() {
-    if (!HeadWear.transform) return;
-    // The hair trails the head's turning and settles back: a damped spring on the change of angle.
     const float dt = GetScene().GetTime().DeltaTime();
     if (dt <= 0.0f) return;
+    if (Glow.transform) {
+        constexpr float kPulseSeconds = 2.4f;
+        glowClock_ = std::fmod(glowClock_ + dt, kPulseSeconds);
+        const float pulse = 1.0f + 0.05f * std::sin(2.0f * std::numbers::pi_v<float> * glowClock_ / kPulseSeconds);
+        Glow.transform->SetLocalScale({pulse, pulse, 1.0f});
+    }
+    if (!HeadWear.transform) return;
+    // The hair trails the head's turning and settles back: a damped spring on the change of angle.
     constexpr float kStiffness = 90.0f;
     constexpr float kDamping = 11.0f;
     const glm::vec3 kick = lastHeadAngles_ - headAngles_;

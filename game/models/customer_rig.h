@@ -60,6 +60,8 @@ public:
     std::array<Bone, 2> Knees;
     // Hangs from the head: hair, hat, headband; it follows the head through a spring.
     Bone HeadWear;
+    // A VIP's halo: it goes where she goes but does not turn with her, and breathes slowly.
+    Bone Glow;
     eng::MeshRenderer* HeadRenderer = nullptr;
     eng::Object* Phone = nullptr;
     std::array<std::shared_ptr<eng::Texture>, 3> Faces;
@@ -76,6 +78,7 @@ private:
     glm::vec3 lagVelocity_{0.0f};
     glm::vec3 headAngles_{0.0f};
     glm::vec3 lastHeadAngles_{0.0f};
+    float glowClock_ = 0.0f;
 };
 
 }  // namespace dye

@@ -173,7 +173,7 @@ void Splat(std::vector<glm::vec3>& texture, int size, glm::vec2 uv, glm::vec3 co
 
 }  // namespace
 
-eng::Image PaintTiePattern(const TShirtTemplate& model, int size) {
+eng::Image DyeTiePattern(const TShirtTemplate& model, int size) {
     eng::Scene scene(1);
     TShirtController* shirt = scene.Instantiate(model.Build);
     scene.RunFrame(0.0f);
@@ -193,24 +193,31 @@ eng::Image PaintTiePattern(const TShirtTemplate& model, int size) {
             hit = world.Raycast(hit->point + kDown * kWalkStep, kDown, eng::PhysicsWorld::kUnlimited, mask);
         }
     }
+    eng::Image image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4U)};
+    for (std::size_t i = 0; i < texture.size(); ++i) {
+        for (int c = 0; c < 3; ++c) {
+            image.pixels[i * 4 + c] = static_cast<std::uint8_t>(std::lround(std::clamp(texture[i][c], 0.0f, 1.0f) * 255.0f));
+        }
+        image.pixels[i * 4 + 3] = 255;
+    }
+    return image;
+}
 
+eng::Image PaintTiePattern(const TShirtTemplate& model, int size) {
+    eng::Image image = DyeTiePattern(model, size);
     const OutfitOutline outline = OutfitOutline::ForOutfit(model.OutfitInventoryItem);
-    eng::Image image;
-    image.width = size;
-    image.height = size;
-    image.pixels.resize(image.ByteSize());
     const float texel = 1.0f / static_cast<float>(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const glm::vec2 uv((static_cast<float>(x) + 0.5f) * texel, 1.0f - (static_cast<float>(y) + 0.5f) * texel);
             // Anti-aliased over one pixel of the cut.
             const float inside = std::clamp(0.5f - outline.Distance(uv) / texel, 0.0f, 1.0f);
-            const glm::vec3 color = kGround + (texture[static_cast<std::size_t>(y) * size + x] - kGround) * inside;
+            std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * size + x) * 4];
             for (int c = 0; c < 3; ++c) {
-                image.pixels[(static_cast<std::size_t>(y) * size + x) * 4 + c] =
-                    static_cast<std::uint8_t>(std::lround(std::clamp(color[c], 0.0f, 1.0f) * 255.0f));
+                const float dyed = static_cast<float>(pixel[c]) / 255.0f;
+                const float color = kGround[c] + (dyed - kGround[c]) * inside;
+                pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(color, 0.0f, 1.0f) * 255.0f));
             }
-            image.pixels[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = 255;
         }
     }
     return image;

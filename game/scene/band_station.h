@@ -18,8 +18,9 @@ class BandStation {
 public:
     // A tap's share of the bar fills about as fast as the band snaps on.
     static constexpr float kBarFillSeconds = 0.3f;
-    // Closer in along the workshop camera's line of sight, so the bands read on the bundle.
-    static inline const ZoomData kBandView{0.0f, 5.85f, -3.55f, 58.0f, 0.0f, 0.0f, 38.0f};
+    // Closer in than the workshop camera, so the bands read on the bundle, and aimed far enough back
+    // that the customer stands whole below the bar.
+    static inline const ZoomData kBandView{0.0f, 5.85f, -2.85f, 58.0f, 0.0f, 0.0f, 38.0f};
 
     BandStation() = delete;
 

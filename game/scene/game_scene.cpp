@@ -132,7 +132,7 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
       sounds_(audio_, options.soundsDir),
       shaderDir_(options.assetsDir / "shaders"),
       standardShader_(eng::Shader::Load(shaderDir_ / "standard.glsl")),
-      customers_(standardShader_, eng::Shader::Load(shaderDir_ / "garment.glsl")),
+      customers_(standardShader_, eng::Shader::Load(shaderDir_ / "garment.glsl"), eng::Shader::Load(shaderDir_ / "unlit.glsl")),
       models_(eng::Shader::Load(shaderDir_ / "shirt.glsl"), standardShader_, &customers_),
       bottles_(standardShader_, eng::Shader::Load(shaderDir_ / "liquid.glsl")),
       tubs_(standardShader_, eng::Shader::Load(shaderDir_ / "water.glsl")),
@@ -159,7 +159,11 @@ GameScene::GameScene(eng::Scene& scene, const GameSceneOptions& options)
     });
     Build(scene, options);
     renderer_ = options.renderer;
-    if (renderer_) AddRenderPasses(scene);
+    if (renderer_) {
+        AddRenderPasses(scene);
+        // Only a game on screen shows icons; logic-only play paints the few it asks for.
+        itemIcons_.PaintInBackground(scene.Dispatcher());
+    }
 }
 
 void GameScene::AddRenderPasses(eng::Scene& scene) {

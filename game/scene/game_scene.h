@@ -78,6 +78,7 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     LevelController& Controller() const { return *controller_; }
+    ItemIcons& Icons() { return itemIcons_; }
     MavroManager& Sdk() const { return *sdk_; }
     eng::PreferenceStore& Preferences() { return preferences_; }
     LevelSeries& Series() { return series_; }

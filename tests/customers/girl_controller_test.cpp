@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "game/level/girl_controller.h"
 #include "game/level/in_memory_level_content_resolver.h"
@@ -93,6 +95,28 @@ TEST_F(GirlControllerTest, WearingAShirtShowsItsGarmentAndHidesHerOwnTopOnly) {
     other->WearShirt("poncho", nullptr, nullptr);
     for (const auto& piece : other->RenderersToHideForOutfit["tshirt"]) {
         EXPECT_TRUE(piece->GetObject().ActiveSelf()) << "an outfit she has no garment for leaves her as she is";
+    }
+}
+
+TEST_F(GirlControllerTest, AVipGlowsBehindHerAndTheGlowWalksWithHerWithoutTurning) {
+    for (const char* id : {"mia", "zoe", "stella", "grace"}) {
+        dye::GirlController* girl = Make(id);
+        eng::Object* glow = girl->GetObject().FindChild("Glow");
+        const bool vip = std::string(id) == "stella" || std::string(id) == "grace";
+        EXPECT_EQ(glow != nullptr, vip) << id;
+        if (glow) {
+            eng::Object* body = girl->GetObject().FindChild("Body");
+            girl->SetPose(dye::GirlPose::WalkIn);
+            for (int i = 0; i < 20; ++i) scene.RunFrame(kFrame);
+            const glm::vec3 glowAt = glow->GetTransform().Position();
+            const glm::vec3 bodyAt = body->GetTransform().Position();
+            EXPECT_NEAR(glowAt.x, bodyAt.x, 1e-4f) << id << " walks in from the side with her glow";
+            EXPECT_GT(glowAt.z, bodyAt.z) << id << ": the glow stays behind her";
+            EXPECT_NEAR(glow->GetTransform().LocalEulerAngles().y, 0.0f, 1e-3f) << id << ": facing the camera";
+            EXPECT_GT(std::abs(body->GetTransform().LocalEulerAngles().y), 20.0f) << id << " turns to walk";
+        }
+        scene.Destroy(&girl->GetObject());
+        scene.RunFrame(kFrame);
     }
 }
 

@@ -98,3 +98,17 @@ TEST(CommandLineTest, TheCustomersOptionTakesAFolderAndIsListedInTheUsage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, TheIconsOptionTakesAFolderAndIsListedInTheUsage) {
+    const auto parsed = Parse({"--icons", "out/icons"});
+    ASSERT_TRUE(std::holds_alternative<eng::RunOptions>(parsed));
+    ASSERT_TRUE(std::get<eng::RunOptions>(parsed).iconsDir.has_value());
+    EXPECT_EQ(*std::get<eng::RunOptions>(parsed).iconsDir, "out/icons");
+    EXPECT_FALSE(std::get<eng::RunOptions>(Parse({})).iconsDir.has_value());
+    EXPECT_TRUE(std::holds_alternative<eng::CommandLineError>(Parse({"--icons"})));
+    EXPECT_NE(std::string(eng::CommandLineUsage()).find("[--icons DIR]"), std::string::npos);
+}
+
+}  // namespace
