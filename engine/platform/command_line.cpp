@@ -67,7 +67,7 @@ const char* CommandLineUsage() {
            "                [--quality low|high] [--autoplay]\n"
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--safe-area TOP_INSET_PIXELS] [--tie-patterns DIR] [--customers DIR]\n"
-            "                [--icons DIR] [--frame-stats FILE] [--assets-dir DIR] [--selfie-dir DIR] [--dev-menu]";
+           "                [--icons DIR] [--frame-stats FILE] [--assets-dir DIR] [--selfie-dir DIR] [--dev-menu]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
