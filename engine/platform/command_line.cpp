@@ -140,7 +140,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--tie-patterns") options.tiePatternsDir = path;
                 if (option == "--frame-stats") options.frameStats = path;
                 if (option == "--customers") options.customersDir = path;
-                   option == "--icons" || option == "--frame-stats" || option == "--selfie-dir") {
+                if (option == "--icons") options.iconsDir = path;
+                if (option == "--selfie-dir") options.selfieDir = path;
                 return std::nullopt;
             });
         } else if (option == "--assets-dir") {
