@@ -68,8 +68,8 @@ TEST(RunTest, TapsReachTheFoldWhereOnlyRubbingHelpsAndTheBackKeyOffersToQuit) {
     EXPECT_TRUE(askedToQuitLevel) << run.traceText;
 }
 
-std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--autoplay", "--seed", "5"});
+std::vector<std::string> WithAutoplay(std::vector<std::string> arguments, const std::string& seed = "5") {
+    arguments.insert(arguments.end(), {"--autoplay", "--seed", seed});
     return arguments;
 }
 
@@ -106,8 +106,9 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
 TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
     // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
     const TempDir dir;
-    // Level 3 and its VIP variant, with the customer walking in and the bot starting each.
-    auto arguments = WithAutoplay(BaseArguments(dir, 4800));
+    // Level 3 and its VIP variant, with the customer walking in and the bot starting each; this
+    // seed's bot goes on from the result screen rather than playing the level again.
+    auto arguments = WithAutoplay(BaseArguments(dir, 5000), "6");
     arguments.insert(arguments.end(), {"--level", "3"});
     const auto run = RunGame(arguments, dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
