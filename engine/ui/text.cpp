@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/canvas_geometry.h"
 
@@ -9,6 +10,8 @@ namespace eng {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// A letter outside colour tags takes the label's colour.
+constexpr glm::vec4 kUntinted{-1.0f};
 
 // UTF-8 to code points; malformed bytes read as the replacement character.
 void Decode(std::string_view text, std::vector<char32_t>& out) {
@@ -62,6 +65,44 @@ void Decode(std::string_view text, std::vector<char32_t>& out) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
+int HexDigit(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+    if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+    return -1;
+}
+
+// The length of the tag at `at` that matches `tag` exactly, 0 when it does not.
+std::size_t Matches(const std::vector<char32_t>& text, std::size_t at, std::u32string_view tag) {
+    if (at + tag.size() > text.size()) return 0;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        if (text[at + i] != tag[i]) return 0;
+    }
+    return tag.size();
+}
+
+// "<color=#" then six or eight hex digits and ">": the tag's length and its colour.
+std::size_t OpeningColorTag(const std::vector<char32_t>& text, std::size_t at, glm::vec4& color) {
+    const std::size_t head = Matches(text, at, U"<color=#");
+    if (head == 0) return 0;
+    for (const std::size_t digits : {std::size_t{8}, std::size_t{6}}) {
+        const std::size_t end = at + head + digits;
+        if (end >= text.size() || text[end] != U'>') continue;
+        glm::vec4 value(1.0f);
+        bool valid = true;
+        for (std::size_t channel = 0; channel < digits / 2; ++channel) {
+            const int high = HexDigit(text[at + head + 2 * channel]);
+            const int low = HexDigit(text[at + head + 2 * channel + 1]);
+            if (high < 0 || low < 0) valid = false;
+            value[static_cast<int>(channel)] = static_cast<float>(high * 16 + low) / 255.0f;
+        }
+        if (!valid) return 0;
+        color = value;
+        return head + digits + 1;
+    }
+    return 0;
+}
+
 int PixelSizeFor(float fontSize, float scale) {
     return std::clamp(static_cast<int>(std::lround(fontSize * scale)), Font::kMinPixelSize, Font::kMaxPixelSize);
 }
@@ -88,6 +129,7 @@ Text::LayoutKey Text::CurrentKey(const Rect& rect, float scale) const {
     key.effect = Effect;
     key.outlineWidth = OutlineWidth;
     key.shadowOffset = ShadowOffset;
+    key.richText = RichText;
     key.origin = rect.Min();
     key.size = {rect.width, rect.height};
     key.scale = scale;
@@ -148,6 +190,30 @@ void Text::BreakLines(float maxWidth, int pixelSize) {
     for (Line& line : lines_) line.width = MeasureLine(line.begin, line.end, pixelSize);
 }
 
+void Text::ApplyColorTags() {
+    tintStack_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < codepoints_.size();) {
+        glm::vec4 color(1.0f);
+        if (const std::size_t open = OpeningColorTag(codepoints_, i, color)) {
+            tintStack_.push_back(color);
+            i += open;
+            continue;
+        }
+        if (const std::size_t close = Matches(codepoints_, i, U"</color>"); close != 0 && !tintStack_.empty()) {
+            tintStack_.pop_back();
+            i += close;
+            continue;
+        }
+        codepoints_[kept] = codepoints_[i];
+        tints_[kept] = tintStack_.empty() ? kUntinted : tintStack_.back();
+        ++kept;
+        ++i;
+    }
+    codepoints_.resize(kept);
+    tints_.resize(kept);
+}
+
 bool Text::Layout(const LayoutKey& key) {
     quads_.clear();
     lines_.clear();
@@ -163,6 +229,8 @@ bool Text::Layout(const LayoutKey& key) {
     const float toPixels = 1.0f / unit;
 
     Decode(text_, codepoints_);
+    tints_.assign(codepoints_.size(), kUntinted);
+    if (RichText) ApplyColorTags();
     const glm::vec2 rectSize = key.size * toPixels;
     BreakLines(rectSize.x, pixelSize);
 
@@ -198,7 +266,7 @@ bool Text::Layout(const LayoutKey& key) {
                                         baseline + static_cast<float>(g.bearing.y) + offset.y);
                 const glm::vec2 min(topLeft.x, topLeft.y - static_cast<float>(g.size.y));
                 const glm::vec2 max(topLeft.x + static_cast<float>(g.size.x), topLeft.y);
-                quads_.push_back({min * unit, max * unit, g.region.uvMin, g.region.uvMax, underlay});
+                quads_.push_back({min * unit, max * unit, g.region.uvMin, g.region.uvMax, underlay, tints_[i]});
             };
             if (outline > 0) add(Font->GetGlyph(c, pixelSize, outline), {0.0f, 0.0f}, true);
             if (Effect == TextEffect::Shadow) add(glyph, shadow, true);
@@ -242,9 +310,11 @@ void Text::Populate(CanvasGeometry& out, const DrawState& state) {
     out.SetTexture(Font->Atlas().GetTexture());
     // Every outline and shadow first, so none of them covers a neighbouring letter.
     for (const bool underlay : {true, false}) {
-        const glm::vec4 quadColor = underlay ? underlayColor : color;
         for (const Quad& quad : quads_) {
             if (quad.underlay != underlay) continue;
+            const bool tinted = !underlay && quad.tint.a >= 0.0f;
+            const glm::vec4 quadColor =
+                underlay ? underlayColor : tinted ? glm::vec4(glm::vec3(quad.tint), quad.tint.a * color.a) : color;
             const auto vertex = [&](glm::vec2 local, glm::vec2 uv) {
                 return out.AddVertex(glm::vec2(m * glm::vec4(local, 0.0f, 1.0f)) + snap, uv, quadColor, state.effect);
             };

@@ -22,7 +22,8 @@ enum class TextEffect { None, Outline, Shadow };
 // longer than the line), "\n" starting a new line. Its layout is kept until the text,
 // a setting, the rectangle's size or the canvas scale changes, so a label that does not
 // change costs only its vertices. Callers format numbers into the string themselves.
-// Not a raycast target unless asked.
+// With RichText, "<color=#RRGGBB>" (or #RRGGBBAA) ... "</color>" tints the letters between,
+// nesting; other tags are shown as written. Not a raycast target unless asked.
 class Text : public Graphic {
 public:
     std::shared_ptr<eng::Font> Font;
@@ -34,6 +35,7 @@ public:
     glm::vec4 EffectColor{0.0f, 0.0f, 0.0f, 0.45f};
     float OutlineWidth = 4.0f;            // canvas units
     glm::vec2 ShadowOffset{0.0f, -4.0f};  // canvas units
+    bool RichText = false;
 
     Text();
 
@@ -53,6 +55,7 @@ private:
         glm::vec2 uvMin;
         glm::vec2 uvMax;
         bool underlay;
+        glm::vec4 tint;
     };
 
     struct Line {
@@ -72,6 +75,7 @@ private:
         TextEffect effect = TextEffect::None;
         float outlineWidth = 0.0f;
         glm::vec2 shadowOffset{0.0f};
+        bool richText = false;
         glm::vec2 origin{0.0f};  // lower-left corner relative to the pivot
         glm::vec2 size{0.0f};
         float scale = 0.0f;
@@ -85,10 +89,15 @@ private:
     float Advance(char32_t previous, char32_t current, int pixelSize);
     float MeasureLine(std::size_t begin, std::size_t end, int pixelSize);
     void BreakLines(float maxWidth, int pixelSize);
+    // Takes the colour tags out of the code points, leaving one tint per letter.
+    void ApplyColorTags();
 
     std::string text_;
     std::uint64_t textVersion_ = 1;
     std::vector<char32_t> codepoints_;
+    // One per code point; negative alpha outside colour tags.
+    std::vector<glm::vec4> tints_;
+    std::vector<glm::vec4> tintStack_;
     std::vector<Line> lines_;
     std::vector<Quad> quads_;
     glm::vec2 textSize_{0.0f};

@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/autoplay/vip_visit_planner.h"
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
@@ -64,6 +65,9 @@ constexpr float kReplayChance = 0.25f;
 constexpr float kDoublePayChance = 0.6f;
 constexpr float kClaimBoxChance = 0.5f;
 constexpr float kLeaveDyeOutChance = 0.3f;
+// The VIP screens draw from a stream of their own, so whether a seed serves a VIP does not hang on
+// how many choices the levels before her took.
+constexpr std::uint64_t kVipStreamSalt = 0x5649505649505649ULL;
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
     return point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y;
@@ -114,7 +118,11 @@ GestureQueue::Locator DyeButton(eng::Ref<ToolSelector> row, int index, glm::vec2
 }  // namespace
 
 AutoplayBot::AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed)
-    : scene_(scene), controller_(&controller), sdk_(scene.FindComponent<eng::LocalPublisherSdk>()), random_(seed) {}
+    : scene_(scene),
+      controller_(&controller),
+      sdk_(scene.FindComponent<eng::LocalPublisherSdk>()),
+      random_(seed),
+      vipRandom_(seed ^ kVipStreamSalt) {}
 
 void AutoplayBot::Feed(double time, eng::Input& input) {
     if (!controller_) return;
@@ -150,7 +158,9 @@ bool AutoplayBot::AnswerSdk(glm::vec2 screen) {
     gestures_.Clear();
     const bool yes = random_.Value() < 0.5f;
     if (sdk->IsAdOpen()) {
-        if (random_.Value() < kCloseAdEarlyChance) {
+        // One who chose to serve the VIP customer watches her video through.
+        const bool closeEarly = random_.Value() < kCloseAdEarlyChance && sdk->OpenAdPlacement() != "Vip";
+        if (closeEarly) {
             gestures_.TapWhenFound(NamedButton(scene_, "AdCloseButton", screen, "Close"), kWatchAdSeconds);
         } else {
             gestures_.TapWhenFound(NamedButton(scene_, "AdCloseButton", screen, "Continue"), kWatchAdSeconds);
@@ -186,6 +196,7 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     if (plannedOnce_) return;
     plannedOnce_ = true;
     if (name == "PaintPhase") return PlanPaint(screen);
+    if (VipVisitPlanner::Plan(phase, gestures_, vipRandom_, screen)) return;
     const Settings* settings = scene_.FindComponent<Settings>();
     if (settings && settings->Shown) {
         // Left open when an SDK view came over it.

@@ -62,6 +62,7 @@ private:
     eng::Ref<LevelController> controller_;
     eng::Ref<eng::LocalPublisherSdk> sdk_;
     eng::Random random_;
+    eng::Random vipRandom_;
     GestureQueue gestures_;
     const LevelPhase* plannedFor_ = nullptr;
     // Set-ups seen; a new one means a new entry even into the same phase object.

@@ -52,6 +52,7 @@
 #include "game/scene/paint_tool_rig.h"
 #include "game/scene/payoff_station.h"
 #include "game/scene/unfold_station.h"
+#include "game/scene/vip_station.h"
 #include "game/scene/wash_station.h"
 #include "game/scene/workshop_context.h"
 #include "game/scene/workshop_set.h"
@@ -105,11 +106,6 @@ const std::vector<PhaseSetup> kPhasesBeforeCrafting = {
 };
 const std::vector<PhaseSetup> kPhasesAfterCrafting = {
     {"DayEndPhase", "Day complete", false, true, true},
-};
-const std::vector<PhaseSetup> kVipOnlyPhases = {
-    {"VipCustomerPhase", "A VIP customer!", false, true, true},
-    {"VipOutiftChoicePhase", "Pick the outfit", false, true, true},
-    {"VipRewardsPhase", "VIP reward", false, true, true},
 };
 
 PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSetup& setup, const UiTheme& theme) {
@@ -272,8 +268,8 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
         PayoffStation::Build(workshop, {&catalogue_, options.renderer, options.graphics, options.selfieDir});
     std::vector<PlaceholderPhase*> after;
     for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
-    std::vector<PlaceholderPhase*> vipOnly;
-    for (const PhaseSetup& setup : kVipOnlyPhases) vipOnly.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const VipStation::Parts vip =
+        VipStation::Build(workshop, *girlHolder, customer.background, customer.phase->InputBlocker.Get(), standardShader_);
 
     controller.Phases.assign(before.begin(), before.end());
     controller.Phases.push_back(customer.phase);
@@ -282,9 +278,9 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     controller.Phases.emplace_back(payoff.end);
     controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
     // The VIP level shares the crafting phases of the normal one.
-    controller.VipPhases = {vipOnly[0], vipOnly[1]};
+    controller.VipPhases = {vip.customer, vip.choice};
     controller.VipPhases.insert(controller.VipPhases.end(), crafting.begin(), crafting.end());
-    controller.VipPhases.push_back(vipOnly[2]);
+    controller.VipPhases.push_back(vip.rewards);
     // Until the day start and customer phases exist, their stand-ins bring on the models the
     // crafting needs.
     const eng::Ref<LevelController> self(controller_);
@@ -292,17 +288,11 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
         if (!self || !self->CurrentLevel || !self->CurrentLevel->Model) return;
         self->LoadNewTShirtModel(*self->CurrentLevel->Model);
     };
-    const auto loadCustomer = [self] {
-        if (self) self->LoadNewGirlModel();
-    };
     before[0]->OnStandInEnter.AddListener([self, loadShirt] {
         // As the real phase, which is entered only at the start of a day, removes the customers.
         if (self && self->GetCurrentLevelInDayIndex() == 0) self->ClearAllGirlModels(nullptr);
         loadShirt();
     });
-    // A VIP level has no day start: its customer comes in, and the outfit she picks is the shirt.
-    vipOnly[0]->OnStandInEnter.AddListener(loadCustomer);
-    vipOnly[1]->OnStandInEnter.AddListener(loadShirt);
 
     // The development menu that jumps to any level; closed in play.
     auto* menu = scene.Instantiate(LevelSelectTemplate::Make(theme_), root);

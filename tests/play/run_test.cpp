@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -103,29 +107,125 @@ TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
         << "the bot restarts its first painting once, and the wash offers an ad on entry";
 }
 
-TEST(RunTest, AutoplayCraftsTheVipLevelOnItsOwnShirtAndGoesOn) {
-    // Level 3 announces a VIP customer; with a rewarded video ready she follows it.
-    const TempDir dir;
-    // Level 3 and its VIP variant, with the customer walking in and the bot starting each; this
-    // seed's bot goes on from the result screen rather than playing the level again.
-    auto arguments = WithAutoplay(BaseArguments(dir, 5000), "6");
-    arguments.insert(arguments.end(), {"--level", "3"});
-    const auto run = RunGame(arguments, dir);
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+// A copy of the game's assets whose series starts with a level that announces a VIP customer.
+std::filesystem::path WriteVipSeries(const std::filesystem::path& dir) {
+    const std::filesystem::path source = dye::testing::GameBinary().parent_path() / "assets";
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::create_directories(assets / "content");
+    for (const char* folder : {"shaders", "fonts", "sounds"}) {
+        std::filesystem::create_directory_symlink(source / folder, assets / folder);
+    }
+    for (const char* file : {"items.json", "economy.json", "publisher.json"}) {
+        std::filesystem::create_symlink(source / "content" / file, assets / "content" / file);
+    }
+    std::ofstream(assets / "content" / "levels.json") << R"({"levels": {
+        "host": {"outfit": "tshirt", "tie": "spiral", "girl": "mia", "required_colors": ["blue"],
+                 "vip_client_after_level": true, "vip_girl": "stella"},
+        "next": {"outfit": "tank_top", "tie": "accordion", "girl": "zoe", "required_colors": ["red"]}},
+      "days": [{"dont_show_day_ui": true, "levels": ["host", "next"]}]})";
+    return assets;
+}
 
+std::vector<std::string> VipArguments(const std::filesystem::path& dir, int frames, const std::string& ads,
+                                      const std::string& seed) {
+    auto arguments = BaseArguments(dir, frames);
+    arguments.insert(arguments.end(),
+                     {"--assets-dir", WriteVipSeries(dir).string(), "--ads", ads, "--autoplay", "--seed", seed});
+    return arguments;
+}
+
+// Level set-ups as "index" or "index vip", in order.
+std::vector<std::string> Setups(const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> setups;
-    for (const auto& line : run.trace) {
-        if (line["event"] == "level_setup") {
-            setups.push_back(std::to_string(line["level"].get<int>()) + (line["vip"].get<bool>() ? " vip" : ""));
+    for (const auto& line : trace) {
+        if (line["event"] != "level_setup") continue;
+        setups.push_back(std::to_string(line["level"].get<int>()) + (line["vip"].get<bool>() ? " vip" : ""));
+    }
+    return setups;
+}
+
+int FrameOfSetup(const std::vector<nlohmann::json>& trace, const std::string& setup) {
+    for (const auto& line : trace) {
+        if (line["event"] == "level_setup" &&
+            std::to_string(line["level"].get<int>()) + (line["vip"].get<bool>() ? " vip" : "") == setup) {
+            return line["frame"];
         }
     }
-    ASSERT_EQ(setups, (std::vector<std::string>{"3", "3 vip", "4"})) << run.traceText;
+    return -1;
+}
+
+// What the money display's changes added up to between two frames.
+int MoneyEarnedBetween(const std::vector<nlohmann::json>& trace, int from, int to) {
+    int before = 0;
+    int after = 0;
+    for (const auto& line : trace) {
+        if (line["event"] != "money") continue;
+        const int frame = line["frame"];
+        if (frame < from) before = line["amount"];
+        if (frame < to) after = line["amount"];
+    }
+    return after - before;
+}
+
+// The level, its VIP variant and the next level: about 2,000 frames of crafting, then 2,400 for
+// the VIP customer walking in, her video, the choice, the crafting and the gift.
+TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVipReward) {
+    const TempDir dir;
+    // Seed 5 serves her; the bot watches her video through.
+    const auto run = RunGame(VipArguments(dir, 5200, "ready", "5"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
+    const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
+    const auto vip = std::find(entered.begin(), entered.end(), "VipCustomerPhase");
+    ASSERT_GE(std::distance(vip, entered.end()), 8) << run.traceText;
+    EXPECT_EQ(std::vector<std::string>(vip, vip + 8),
+              (std::vector<std::string>{"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase", "TieRubberBandsPhase",
+                                        "PaintPhase", "WashPhase", "UnfoldPhase", "VipRewardsPhase"}));
+
+    std::vector<std::string> rewarded;
+    int errors = 0;
+    for (const auto& line : run.trace) {
+        if (line["event"] == "ad" && line["kind"] == "rewarded") {
+            rewarded.push_back(line["placement"].get<std::string>() + " " + line["result"].get<std::string>());
+        }
+        if (line["event"] == "log" && line["severity"] == "error") ++errors;
+    }
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"Vip rewarded"}));
+    EXPECT_EQ(errors, 0) << run.traceText;
+
+    // The first VIP customer of the series pays the base reward, and only at the end of her level.
+    const nlohmann::json economy = nlohmann::json::parse(std::ifstream(dir / "assets" / "content" / "economy.json"));
+    EXPECT_EQ(MoneyEarnedBetween(run.trace, FrameOfSetup(run.trace, "0 vip"), FrameOfSetup(run.trace, "1") + 1),
+              economy["base_vip_reward"].get<int>());
+}
+
+TEST(RunTest, AutoplayDecliningTheVipCustomerGoesOnToTheNextNormalLevelAndEarnsNothing) {
+    const TempDir dir;
+    // Seed 3 declines her.
+    const auto run = RunGame(VipArguments(dir, 3000, "ready", "3"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
     const auto vip = std::find(entered.begin(), entered.end(), "VipCustomerPhase");
     ASSERT_NE(vip, entered.end());
-    EXPECT_EQ(std::vector<std::string>(vip, vip + 9),
-              (std::vector<std::string>{"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase", "TieRubberBandsPhase",
-                                        "PaintPhase", "WashPhase", "UnfoldPhase", "VipRewardsPhase", "DayStartPhase"}));
+    ASSERT_NE(vip + 1, entered.end());
+    EXPECT_NE(*(vip + 1), "VipOutiftChoicePhase");
+    EXPECT_EQ(MoneyEarnedBetween(run.trace, FrameOfSetup(run.trace, "0 vip"), FrameOfSetup(run.trace, "1") + 1), 0);
+    for (const auto& line : run.trace) {
+        if (line["event"] == "ad") {
+            EXPECT_NE(line["placement"], "Vip") << "declining shows no video";
+        }
+    }
+}
+
+TEST(RunTest, WithoutARewardedVideoTheNextLevelFollowsTheVipHostDirectly) {
+    const TempDir dir;
+    const auto run = RunGame(VipArguments(dir, kLevelZeroFrames, "none", "5"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "1"})) << run.traceText;
+    const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
+    EXPECT_EQ(std::find(entered.begin(), entered.end(), "VipCustomerPhase"), entered.end());
 }
 
 TEST(RunTest, ProgressSurvivesTheRunAndTheStartOptionLeavesItAlone) {

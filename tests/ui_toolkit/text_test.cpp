@@ -1,8 +1,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
 #include "engine/gfx/gfx_error.h"
@@ -125,6 +127,45 @@ TEST_F(TextTest, OutlinesDrawUnderEveryLetter) {
     Draw(text);
     ASSERT_EQ(geometry.Positions().size(), 2U * plain);
     EXPECT_EQ(geometry.Positions()[0] - geometry.Positions()[plain], glm::vec3(text.ShadowOffset, 0.0f));
+}
+
+TEST_F(TextTest, RichTextColourTagsTintTheLettersBetweenAndOtherTagsStayAsWritten) {
+    const glm::vec4 base{0.2f, 0.3f, 0.4f, 0.5f};
+    struct Case {
+        const char* text;
+        // Per visible letter: the tint, or the label's colour for a negative alpha.
+        std::vector<glm::vec4> letters;
+    };
+    const glm::vec4 own(-1.0f);
+    const std::vector<Case> cases = {
+        {"a<color=#FF0000>bc</color>d", {own, {1.0f, 0.0f, 0.0f, 0.5f}, {1.0f, 0.0f, 0.0f, 0.5f}, own}},
+        // Eight digits carry alpha; tags nest, and the inner one ends first.
+        {"<color=#00FF0080>a<color=#0000FF>b</color>c</color>",
+         {{0.0f, 1.0f, 0.0f, 128.0f / 255.0f * 0.5f}, {0.0f, 0.0f, 1.0f, 0.5f}, {0.0f, 1.0f, 0.0f, 128.0f / 255.0f * 0.5f}}},
+        // Not a colour tag: shown as written, and a stray closing tag too.
+        {"<b>", {own, own, own}},
+        {"<color=#12345>x", std::vector<glm::vec4>(15, own)},
+        {"x</color>", std::vector<glm::vec4>(9, own)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text& text = MakeText(c.text, {2000.0f, 200.0f});
+        text.RichText = true;
+        text.Color = base;
+        Draw(text);
+        ASSERT_EQ(geometry.Colors().size(), c.letters.size() * 4U);
+        for (std::size_t i = 0; i < c.letters.size(); ++i) {
+            const glm::vec4 expected = c.letters[i].a < 0.0f ? base : c.letters[i];
+            for (std::size_t k = 0; k < 4; ++k) {
+                const glm::vec4 got = geometry.Colors()[i * 4 + k];
+                EXPECT_NEAR(glm::distance(got, expected), 0.0f, 1e-5f) << "letter " << i;
+            }
+        }
+    }
+    // Without RichText the tags are letters like any other.
+    Text& plain = MakeText("<color=#FF0000>a</color>", {2000.0f, 200.0f});
+    Draw(plain);
+    EXPECT_EQ(geometry.Positions().size(), 24U * 4U);
 }
 
 TEST_F(TextTest, Utf8AndBadBytesDecodeWithoutLosingTheRest) {
