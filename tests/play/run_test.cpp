@@ -186,7 +186,8 @@ TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVip
     std::vector<std::string> rewarded;
     int errors = 0;
     for (const auto& line : run.trace) {
-        if (line["event"] == "ad" && line["kind"] == "rewarded") {
+        // The host level's result screen may offer a video of its own.
+        if (line["event"] == "ad" && line["kind"] == "rewarded" && line["placement"] == "Vip") {
             rewarded.push_back(line["placement"].get<std::string>() + " " + line["result"].get<std::string>());
         }
         if (line["event"] == "log" && line["severity"] == "error") ++errors;
@@ -202,8 +203,8 @@ TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVip
 
 TEST(RunTest, AutoplayDecliningTheVipCustomerGoesOnToTheNextNormalLevelAndEarnsNothing) {
     const TempDir dir;
-    // Seed 3 declines her.
-    const auto run = RunGame(VipArguments(dir, 3000, "ready", "3"), dir);
+    // Seed 9 goes on from the host's result screen and declines her.
+    const auto run = RunGame(VipArguments(dir, 3300, "ready", "9"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
