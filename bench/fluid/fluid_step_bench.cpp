@@ -58,7 +58,8 @@ void FluidStep(benchmark::State& state, FluidSimulation::PipelineKind pipeline) 
         simulation->NoiseTexture = dye::FluidNoise::CreateTexture();
         simulation->Pipeline = pipeline;
         simulation->TextureSize = static_cast<int>(state.range(0));
-        simulation->PoisonIterations = static_cast<int>(state.range(1));
+        simulation->FlowTextureSize = static_cast<int>(state.range(1));
+        simulation->PoisonIterations = static_cast<int>(state.range(2));
     }
     eng::Random random(3);
     // Warm up: programs built, textures made, and the dye already moving, as it is mid-pour.
@@ -77,12 +78,11 @@ void FluidStep(benchmark::State& state, FluidSimulation::PipelineKind pipeline) 
     state.counters["copies"] = stats.Copies;
 }
 
-// Named FluidStep/<pipeline>/<size>/<iterations>.
+// Named FluidStep/<pipeline>/<dye size>/<flow size>/<iterations>: the flow of the dye's size
+// with the solve the tiers had before they halved it, then the low and the high tier.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    for (const int size : {256, 512}) {
-        for (const int iterations : {20, 50}) benchmark->Args({size, iterations});
-    }
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Args({256, 256, 20})->Args({256, 128, 5})->Args({512, 512, 50})->Args({512, 256, 12});
+    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK_CAPTURE(FluidStep, literal, FluidSimulation::PipelineKind::Literal)->Apply(Sizes);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,7 +86,33 @@ void FoldFrame(benchmark::State& state, const std::string& tie) {
     state.counters["vertices"] = static_cast<double>(cloth.DeformedMesh().VertexCount());
 }
 
+// One shirt model loaded for a level and its first frame (which bakes its collider): the first
+// of its outfit and tie, with a fresh wardrobe each time, or one of a pair seen before.
+void Load(benchmark::State& state, bool seenBefore) {
+    eng::Log::SetEcho(false);
+    auto wardrobe = std::make_unique<dye::ShirtWardrobe>(nullptr, nullptr);
+    eng::Scene scene(1);
+    const auto load = [&] {
+        dye::TShirtController* shirt = scene.Instantiate(wardrobe->Find("tshirt", "crumple")->Build);
+        scene.RunFrame(1.0f / 60.0f);
+        scene.Destroy(&shirt->GetObject());
+        scene.RunFrame(1.0f / 60.0f);
+    };
+    if (seenBefore) load();
+    for (auto _ : state) {
+        if (!seenBefore) {
+            state.PauseTiming();
+            wardrobe = std::make_unique<dye::ShirtWardrobe>(nullptr, nullptr);
+            state.ResumeTiming();
+        }
+        load();
+    }
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(Load, first, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, again, true)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(FoldFrame, accordion, std::string("accordion"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FoldFrame, sunburst, std::string("sunburst"))->Unit(benchmark::kMicrosecond);

@@ -25,6 +25,7 @@ void DeformedMeshRenderer::SetRestMesh(std::shared_ptr<const Mesh> rest) {
         deformed_->SetNormals(normals_);
     }
     stale_ = true;
+    sorted_ = false;
 }
 
 void DeformedMeshRenderer::SetDeformer(std::shared_ptr<IMeshDeformer> deformer) {
@@ -37,8 +38,12 @@ void DeformedMeshRenderer::LateUpdate() { Refresh(); }
 void DeformedMeshRenderer::Refresh() {
     if (!rest_) return;
     const std::uint64_t revision = deformer_ ? deformer_->PoseRevision() : 0;
-    if (!stale_ && revision == shownRevision_) return;
+    if (!stale_ && revision == shownRevision_) {
+        if (!sorted_ && DrawOrderAxis != glm::vec3(0.0f)) SortTriangles();
+        return;
+    }
     stale_ = false;
+    sorted_ = false;
     shownRevision_ = revision;
     if (deformer_) {
         positions_.resize(rest_->VertexCount());
@@ -75,6 +80,25 @@ void DeformedMeshRenderer::ComputeNormals() {
     }
 }
 
+void DeformedMeshRenderer::SortTriangles() {
+    sorted_ = true;
+    const std::vector<std::uint32_t>& indices = rest_->Indices();
+    if (indices.size() < 3 || indices.size() % 3 != 0) return;
+    order_.clear();
+    for (std::uint32_t start = 0; start < indices.size(); start += 3) {
+        const std::uint32_t a = indices[start];
+        const std::uint32_t b = indices[start + 1];
+        const std::uint32_t c = indices[start + 2];
+        if (std::max({a, b, c}) >= positions_.size()) return;
+        order_.emplace_back(-glm::dot(positions_[a] + positions_[b] + positions_[c], DrawOrderAxis), start);
+    }
+    // Equal keys keep the rest order, so a pose always gets the same order.
+    std::sort(order_.begin(), order_.end());
+    sortedIndices_.clear();
+    for (const auto& [key, start] : order_) sortedIndices_.insert(sortedIndices_.end(), &indices[start], &indices[start] + 3);
+    deformed_->SetIndices(sortedIndices_);
+}
+
 void DeformedMeshRenderer::BakeMesh(Mesh& out) {
     Refresh();
     const glm::vec3 scale = GetTransform().LossyScale();
@@ -94,7 +118,8 @@ void DeformedMeshRenderer::BakeMesh(Mesh& out) {
     out.SetNormals(normals);
     out.SetUv0(deformed_->Uv0());
     out.SetColors(deformed_->Colors());
-    out.SetIndices(deformed_->Indices());
+    // The rest mesh's order, whatever order the triangles are drawn in.
+    if (rest_) out.SetIndices(rest_->Indices());
 }
 
 }  // namespace eng

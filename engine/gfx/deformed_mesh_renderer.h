@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -22,6 +23,11 @@ class DeformedMeshRenderer : public MeshRenderer {
 public:
     // Normals from the deformed triangles (area-weighted); false keeps the rest mesh's.
     bool RecalculateNormals = true;
+    // Zero draws the triangles in the rest mesh's order. Otherwise, once a pose has held for a
+    // frame, the triangles furthest along this direction (local frame) are drawn first: for
+    // opaque layers stacked up towards the viewer, the depth test then passes over the hidden
+    // ones instead of shading each. Poses in motion keep the last order and cost no sort.
+    glm::vec3 DrawOrderAxis{0.0f};
 
     DeformedMeshRenderer();
 
@@ -48,14 +54,19 @@ protected:
 
 private:
     void ComputeNormals();
+    void SortTriangles();
 
     std::shared_ptr<const Mesh> rest_;
     std::shared_ptr<IMeshDeformer> deformer_;
     std::shared_ptr<Mesh> deformed_;
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec3> normals_;
+    // Triangle starts by key, and the reordered triangles; kept from sort to sort.
+    std::vector<std::pair<float, std::uint32_t>> order_;
+    std::vector<std::uint32_t> sortedIndices_;
     std::uint64_t shownRevision_ = 0;
     bool stale_ = true;
+    bool sorted_ = false;
 };
 
 }  // namespace eng

@@ -61,15 +61,38 @@ Graphics::Graphics(const std::filesystem::path& shaderDirectory)
     quad_.SetIndices(indices);
 }
 
-bool Graphics::Blit(Material& material, RenderTexture& target) {
+bool Graphics::Blit(Material& material, RenderTexture& target) { return DrawQuad(material, target, nullptr); }
+
+bool Graphics::Blit(Material& material, RenderTexture& target, const Rect& area) {
+    if (!GpuContext::IsLive()) return false;
+    const auto width = static_cast<float>(target.Width());
+    const auto height = static_cast<float>(target.Height());
+    const int left = std::clamp(static_cast<int>(std::floor(area.x * width)), 0, target.Width());
+    const int bottom = std::clamp(static_cast<int>(std::floor(area.y * height)), 0, target.Height());
+    const int right = std::clamp(static_cast<int>(std::ceil(area.Max().x * width)), 0, target.Width());
+    const int top = std::clamp(static_cast<int>(std::ceil(area.Max().y * height)), 0, target.Height());
+    if (right <= left || top <= bottom) return true;
+    const glm::ivec4 scissor(left, bottom, right - left, top - bottom);
+    return DrawQuad(material, target, &scissor);
+}
+
+bool Graphics::DrawQuad(Material& material, RenderTexture& target, const glm::ivec4* scissor) {
     if (!GpuContext::IsLive()) return false;
     TargetScope scope;
     if (!target.BindTarget() || !material.Bind()) return false;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    if (scissor) {
+        // The rasteriser skips everything outside: on a CPU renderer that is most of the cost.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor->x, scissor->y, scissor->z, scissor->w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    const bool drawn = quad_.Draw();
     glDisable(GL_SCISSOR_TEST);
-    return quad_.Draw();
+    return drawn;
 }
 
 bool Graphics::Blit(TextureSource& source, RenderTexture& target) {

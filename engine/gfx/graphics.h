@@ -6,6 +6,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/rect.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh.h"
@@ -30,6 +31,9 @@ public:
     // Draws one quad over the whole target with the material, ignoring its depth and
     // cull state (its blend mode applies).
     bool Blit(Material& material, RenderTexture& target);
+    // The same quad, but only the target's texels that meet area (target texture
+    // coordinates, 0..1) are drawn: for a pass that changes nothing outside it.
+    bool Blit(Material& material, RenderTexture& target, const Rect& area);
     // Copies source into target, scaling with the source's filter when sizes differ.
     bool Blit(TextureSource& source, RenderTexture& target);
     bool Clear(RenderTexture& target, glm::vec4 color);
@@ -39,6 +43,8 @@ public:
     bool ReadPixels(RenderTexture& source, std::vector<glm::vec4>& out);
 
 private:
+    // scissor: x, y, width, height in texels, or null for the whole target.
+    bool DrawQuad(Material& material, RenderTexture& target, const glm::ivec4* scissor);
     bool ReadFloats(RenderTexture& source, std::vector<glm::vec4>& out);
 
     Mesh quad_;

@@ -4,7 +4,6 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <utility>
 
@@ -84,16 +83,6 @@ glm::vec3 OntoTriangle(float u, float v) {
     return {1.0f - u - v, u, v};
 }
 
-std::string NonFinitePosition(const std::vector<glm::vec3>& positions) {
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const glm::vec3 p = positions[i];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-            return "position " + std::to_string(i) + " is not finite";
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 MeshCollider::MeshCollider() = default;
@@ -101,42 +90,25 @@ MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() = default;
 
 bool MeshCollider::SetMesh(const Mesh& mesh) {
-    std::string fault = mesh.Fault();
-    if (fault.empty()) fault = NonFinitePosition(mesh.Positions());
+    std::string fault;
+    std::shared_ptr<const TriangleMeshShape> shape = TriangleMeshShape::Build(mesh, fault);
     if (!fault.empty()) {
         Log::Error("Mesh collider on '" + Name() + "' cannot use mesh \"" + mesh.Name() + "\": " + fault);
     }
+    SetShape(std::move(shape));
+    return triangles_ != nullptr;
+}
+
+void MeshCollider::SetShape(std::shared_ptr<const TriangleMeshShape> shape) {
     {
-        // The old shape leaves the world before it and the arrays it reads go.
+        // The old scaled shape leaves the world before the tree it reads may go.
         const std::unique_ptr<btScaledBvhTriangleMeshShape> old = std::move(shape_);
         ShapeChanged();
     }
-    Clear();
-    if (!fault.empty() || mesh.Positions().empty()) return false;
-
-    positions_ = mesh.Positions();
-    uv0_ = mesh.Uv0();
-    if (mesh.Indices().empty()) {
-        indices_.resize(positions_.size());
-        std::iota(indices_.begin(), indices_.end(), 0);
-    } else {
-        indices_.assign(mesh.Indices().begin(), mesh.Indices().end());
-    }
-    triangles_ = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(TriangleCount()), indices_.data(), static_cast<int>(3 * sizeof(int)),
-        static_cast<int>(positions_.size()), &positions_.front().x, static_cast<int>(sizeof(glm::vec3)));
-    tree_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
-    shape_ = std::make_unique<btScaledBvhTriangleMeshShape>(tree_.get(), btVector3(1.0f, 1.0f, 1.0f));
+    triangles_ = std::move(shape);
+    if (!triangles_) return;
+    shape_ = std::make_unique<btScaledBvhTriangleMeshShape>(&triangles_->Tree(), btVector3(1.0f, 1.0f, 1.0f));
     ShapeChanged();
-    return true;
-}
-
-void MeshCollider::Clear() {
-    tree_.reset();
-    triangles_.reset();
-    positions_.clear();
-    uv0_.clear();
-    indices_.clear();
 }
 
 btCollisionShape* MeshCollider::Shape() { return shape_.get(); }
@@ -149,13 +121,15 @@ void MeshCollider::CompleteHit(glm::vec3 origin, glm::vec3 direction, bool spher
                                RaycastHit& hit) const {
     if (triangleIndex < 0 || static_cast<std::size_t>(triangleIndex) >= TriangleCount()) return;
     hit.triangleIndex = triangleIndex;
-    const int* corner = &indices_[3 * static_cast<std::size_t>(triangleIndex)];
+    const std::vector<glm::vec3>& positions = triangles_->Positions();
+    const std::vector<glm::vec2>& uv0 = triangles_->Uv0();
+    const int* corner = &triangles_->Indices()[3 * static_cast<std::size_t>(triangleIndex)];
     // Worked in the shape's frame, where the scaled triangle sits as Bullet saw it.
     const glm::quat toShape = glm::conjugate(PlacedRotation());
     const glm::vec3 scale = PlacedScale();
-    const glm::vec3 a = scale * positions_[corner[0]];
-    const glm::vec3 b = scale * positions_[corner[1]];
-    const glm::vec3 c = scale * positions_[corner[2]];
+    const glm::vec3 a = scale * positions[corner[0]];
+    const glm::vec3 b = scale * positions[corner[1]];
+    const glm::vec3 c = scale * positions[corner[2]];
     const glm::vec3 edge1 = b - a;
     const glm::vec3 edge2 = c - a;
     glm::vec3 weights(1.0f, 0.0f, 0.0f);
@@ -186,8 +160,8 @@ void MeshCollider::CompleteHit(glm::vec3 origin, glm::vec3 direction, bool spher
             hit.normal = PlacedRotation() * normal;
         }
     }
-    if (!uv0_.empty()) {
-        hit.textureCoord = weights.x * uv0_[corner[0]] + weights.y * uv0_[corner[1]] + weights.z * uv0_[corner[2]];
+    if (!uv0.empty()) {
+        hit.textureCoord = weights.x * uv0[corner[0]] + weights.y * uv0[corner[1]] + weights.z * uv0[corner[2]];
     }
 }
 

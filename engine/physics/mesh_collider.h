@@ -8,10 +8,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/triangle_mesh_shape.h"
 
-class btBvhTriangleMeshShape;
 class btScaledBvhTriangleMeshShape;
-class btTriangleIndexVertexArray;
 
 namespace eng {
 
@@ -29,8 +28,12 @@ public:
     // until the next call. An empty mesh leaves nothing to hit; so does a faulty one, which is
     // logged. Returns whether there is something to hit.
     bool SetMesh(const Mesh& mesh);
+    // Collides with a shape that other colliders may share; null leaves nothing to hit.
+    void SetShape(std::shared_ptr<const TriangleMeshShape> shape);
+    // What SetMesh built or SetShape was given; null when there is nothing to hit.
+    const std::shared_ptr<const TriangleMeshShape>& GetShape() const { return triangles_; }
 
-    std::size_t TriangleCount() const { return indices_.size() / 3; }
+    std::size_t TriangleCount() const { return triangles_ ? triangles_->TriangleCount() : 0; }
 
 protected:
     btCollisionShape* Shape() override;
@@ -39,14 +42,8 @@ protected:
                      RaycastHit& hit) const override;
 
 private:
-    // Drops the triangle data; the shape that read it must be gone already.
-    void Clear();
-
-    std::vector<glm::vec3> positions_;
-    std::vector<glm::vec2> uv0_;
-    std::vector<int> indices_;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles_;
-    std::unique_ptr<btBvhTriangleMeshShape> tree_;
+    std::shared_ptr<const TriangleMeshShape> triangles_;
+    // This collider's scale over the shared tree.
     std::unique_ptr<btScaledBvhTriangleMeshShape> shape_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,7 +28,7 @@ public:
     static constexpr int kAround = 8;
 
     // halfSize: the loop's inner half width and half height.
-    explicit BandLoopDeformer(glm::vec2 halfSize) : halfSize_(halfSize) {}
+    explicit BandLoopDeformer(glm::vec2 halfSize);
 
     // The loop at rest (no slack, no squeeze): the mesh to deform. Its texture coordinates are
     // (fraction along the loop, fraction around the cord), which is all the deformer reads.
@@ -44,10 +45,31 @@ public:
     void Deform(const eng::Mesh& rest, std::span<glm::vec3> positions) const override;
 
 private:
+    // What a point of the rest mesh's grid needs of the loop's shape, whatever the pose: the
+    // loop's unit superellipse at the ring and a step either side, and the wave's phase.
+    struct Ring {
+        glm::vec2 point;
+        glm::vec2 ahead;
+        glm::vec2 behind;
+        float wave;
+    };
+    struct Pose {
+        glm::vec2 half;
+        float slack;
+        float cord;
+        float rise;
+    };
+
     void Set(float& parameter, float value);
+    Pose PoseOf(float slack, float squeeze, float rise) const;
     glm::vec3 PointAt(glm::vec2 uv, float slack, float squeeze, float rise) const;
+    glm::vec3 PointAt(const Ring& ring, float cosAround, float sinAround, const Pose& pose) const;
 
     glm::vec2 halfSize_;
+    // By grid index along the loop (kAlong + 1) and around the cord (kAround + 1): the powers
+    // and sines a pose would otherwise take at every vertex of every frame.
+    std::array<Ring, kAlong + 1> rings_{};
+    std::array<glm::vec2, kAround + 1> around_{};
     float slack_ = 0.0f;
     float squeeze_ = 0.0f;
     float rise_ = 0.0f;

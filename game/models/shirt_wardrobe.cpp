@@ -22,6 +22,7 @@
 #include "game/content/shirt_overlay.h"
 #include "game/content/tie_fold.h"
 #include "game/workshop/fold.h"
+#include "game/workshop/fold_collider_cache.h"
 #include "game/workshop/rubber_band_animation.h"
 #include "game/workshop/rubber_band_set.h"
 #include "game/workshop/t_shirt_animation.h"
@@ -42,6 +43,7 @@ struct ModelAssets {
     std::shared_ptr<eng::Material> shirtMaterial;
     std::shared_ptr<const eng::AnimatorController> shirtAnimation;
     eng::Template<RubberBandSet> bands;
+    std::shared_ptr<FoldColliderCache> bakedShapes = std::make_shared<FoldColliderCache>();
     // Made on the first build.
     std::shared_ptr<const eng::Mesh> cloth;
     std::shared_ptr<const FoldDeformer::Coordinates> foldingCoordinates;
@@ -91,11 +93,14 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     renderer->SetRestMesh(assets.cloth);
     renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold, assets.foldingCoordinates));
     renderer->SetSharedMaterial(assets.shirtMaterial);
+    // The folded layers stack up towards the cameras above the table.
+    renderer->DrawOrderAxis = {0.0f, 1.0f, 0.0f};
     auto* collider = cloth->AddComponent<eng::MeshCollider>();
     auto* fold = cloth->AddComponent<Fold>();
     fold->Animator = animator;
     fold->Renderer = renderer;
     fold->BakedCollider = collider;
+    fold->BakedShapes = assets.bakedShapes;
 
     eng::Object* washDrip = scene.CreateObject("WashDrip", root);
     eng::ParticleSystem* wash = AddDrip(*washDrip, kWaterDrop, 40.0f);

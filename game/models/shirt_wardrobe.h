@@ -18,7 +18,8 @@ namespace dye {
 // posed by the tie's fold, the Fold driver and the baked collider), the wash drip and the fail
 // drip; its band set comes from the tie's band placements. Meshes, folds, materials and
 // controllers are shared by every model that uses them and live as long as any template or
-// model does; each cloth mesh and overlay is made the first time its model is built.
+// model does; each cloth mesh and overlay is made the first time its model is built, and each
+// pose's collider shape the first time a model of the pair bakes it.
 class ShirtWardrobe {
 public:
     // Layers of the baked shirt colliders (the paint rays' layer) and of the band colliders.

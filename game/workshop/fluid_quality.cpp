@@ -39,10 +39,12 @@ FluidQuality::Tier FluidQuality::Choose(std::optional<Tier> forced, std::string_
 void FluidQuality::Apply(Tier tier, FluidSimulation& simulation) {
     if (tier == Tier::Low) {
         simulation.TextureSize = kLowTextureSize;
+        simulation.FlowTextureSize = kLowFlowTextureSize;
         simulation.PoisonIterations = kLowPoisonIterations;
     } else {
         simulation.TextureSize = FluidSimulation::kDefaultTextureSize;
-        simulation.PoisonIterations = FluidSimulation::kDefaultPoisonIterations;
+        simulation.FlowTextureSize = kHighFlowTextureSize;
+        simulation.PoisonIterations = kHighPoisonIterations;
     }
 }
 

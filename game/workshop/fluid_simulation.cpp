@@ -14,6 +14,15 @@ constexpr glm::vec4 kBlack(0.0f, 0.0f, 0.0f, 1.0f);
 // No texel's speed after an impulse and its projection exceeds this many times the impulse's
 // strength: the push peaks near 2.4 times it, and tests read the flow back against the bound.
 constexpr float kImpulseSpeedFactor = 4.0f;
+// How far, in radii, a drop and a push reach at most: kOutOfReach in fluid_splat.frag and
+// fluid_impulse.frag, past which their overlays discard every fragment.
+constexpr float kSplatReach = 2.4f;
+constexpr float kImpulseReach = 1.3f;
+
+eng::Rect Around(glm::vec2 center, float radius) {
+    const float reach = std::abs(radius);
+    return {center.x - reach, center.y - reach, 2.0f * reach, 2.0f * reach};
+}
 
 }  // namespace
 
@@ -32,9 +41,11 @@ void FluidSimulation::LoadShaders(const std::filesystem::path& shaderDirectory) 
 
 void FluidSimulation::Awake() {
     assert(TextureSize > 0 && "FluidSimulation: TextureSize must be positive");
+    assert(FlowTextureSize >= 0 && "FluidSimulation: FlowTextureSize must not be negative");
     textureSize_ = TextureSize;
+    flowSize_ = FlowTextureSize > 0 ? FlowTextureSize : TextureSize;
     pipeline_ = Pipeline;
-    Epsilon = 1.0f / static_cast<float>(textureSize_);
+    Epsilon = 1.0f / static_cast<float>(flowSize_);
     if (!Graphics) {
         logicOnly_ = true;
         return;
@@ -113,8 +124,9 @@ void FluidSimulation::CreateTextures() {
     const bool fast = pipeline_ == PipelineKind::Fast;
     for (int type = 0; type < TEXTURE_COUNT; ++type) {
         const bool scalar = type == DIVERGENCE || type == PRESSURE || type == PRESSURE_BUFFER;
+        const int size = type == COLOR || type == COLOR_BUFFER ? textureSize_ : flowSize_;
         auto texture = std::make_shared<eng::RenderTexture>(
-            textureSize_, textureSize_,
+            size, size,
             fast && scalar ? eng::RenderTextureFormat::R16F : eng::RenderTextureFormat::Rgba16F);
         // Scalars are only ever read at texel centres, where bilinear filtering returns the
         // texel itself: point sampling gives the same values for much less work on the CPU
@@ -232,15 +244,16 @@ void FluidSimulation::StepFast(float dt, float random) {
         Swap(VELOCITY, VELOCITY_BUFFER);
         speedBound_ *= std::abs(VelocityLongevity);
     }
+    // Each drop and push draws only the texels it can reach.
     for (const VelocityImpulse& impulse : Impulses) {
         SetImpulse(impulse, random);
-        Draw(*AddVelocity, VELOCITY);
+        Draw(*AddVelocity, VELOCITY, Around(impulse.ImpulseCenter, kImpulseReach * impulse.ImpulseRadius));
         flowAtRest_ = false;
         speedBound_ += kImpulseSpeedFactor * std::abs(impulse.ImpulseStrength);
     }
     for (const ColorSplat& splat : Splats) {
         SetSplat(splat, random);
-        Draw(*AddSplat, COLOR);
+        Draw(*AddSplat, COLOR, Around(splat.SplatCenter, kSplatReach * splat.SplatRadius));
     }
     if (ApplyPreassure && !flowAtRest_) {
         Divergence->SetFloat("_Timestep", dt);
@@ -298,6 +311,11 @@ void FluidSimulation::SetSplat(const ColorSplat& splat, float random) {
 
 void FluidSimulation::Draw(eng::Material& material, TextureType target) {
     Graphics->Blit(material, *Textures[target]);
+    ++totals_.Draws;
+}
+
+void FluidSimulation::Draw(eng::Material& material, TextureType target, const eng::Rect& area) {
+    Graphics->Blit(material, *Textures[target], area);
     ++totals_.Draws;
 }
 

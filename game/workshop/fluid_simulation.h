@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/graphics.h"
 #include "engine/gfx/material.h"
 #include "engine/gfx/render_texture.h"
@@ -29,8 +30,9 @@ namespace dye {
 // Two pipelines give the same COLOR. The literal one draws every pass into a buffer and
 // copies it back into the main texture. The fast one swaps internal textures instead of
 // copying, keeps pressure and divergence in point-sampled single-channel targets, blends
-// splats and impulses straight onto their field, and skips passes that cannot change
-// anything; it copies into COLOR at most once a frame. It also rests: once the flow left could
+// splats and impulses straight onto their field over only the texels they reach, and skips
+// passes that cannot change anything; it copies into COLOR at most once a frame. Either may
+// solve the flow on a coarser grid than the dye (FlowTextureSize). It also rests: once the flow left could
 // move the dye by less than RestTexels in all the frames to come, it zeroes the flow and issues
 // nothing until the next impulse (a splat alone then costs one pass). The literal pipeline,
 // the reference, never rests.
@@ -86,7 +88,8 @@ public:
     static constexpr const char* kClearShaderFile = "fluid_clear.frag";
 
     // Editor fields. The shaders, Graphics and NoiseTexture must be set before the component
-    // is created (all may stay empty for a logic-only run, which Graphics left null selects); TextureSize and Pipeline are read then and never again. The longevities,
+    // is created (all may stay empty for a logic-only run, which Graphics left null selects);
+    // TextureSize, FlowTextureSize and Pipeline are read then and never again. The longevities,
     // Density, Alpha, Beta and Rdx reach the passes at creation and at every Reset.
     std::shared_ptr<eng::Shader> AdvectShader;
     std::shared_ptr<eng::Shader> DivergenceShader;
@@ -96,6 +99,10 @@ public:
     std::shared_ptr<eng::Shader> AddVelocityShader;
     std::shared_ptr<eng::Shader> ClearShader;
     int TextureSize = kDefaultTextureSize;
+    // The side of the velocity, divergence and pressure grids; 0 makes them TextureSize. A
+    // coarser flow under the dye costs a quarter of the solve per halving: the flow is smooth
+    // at that scale, and the dye still moves and keeps its detail at its own size.
+    int FlowTextureSize = 0;
     float TimeScale = 1.0f;
     float VelocityLongevity = 1.0f;
     float ColorLongevity = 1.0f;
@@ -143,7 +150,7 @@ public:
     void AddColor(const ColorSplat& splat) { Splats.push_back(splat); }
 
     // Clears every texture (colour to white, the rest to black) and applies the settings
-    // changed since creation, except TextureSize and Pipeline. Nothing before creation.
+    // changed since creation, except the sizes and Pipeline. Nothing before creation.
     void Reset();
 
     // What the last step issued to the GPU: full-screen draws, texture copies, and clears
@@ -181,6 +188,8 @@ private:
     void SetSplat(const ColorSplat& splat, float random);
 
     void Draw(eng::Material& material, TextureType target);
+    // Only the target's texels within area (texture coordinates).
+    void Draw(eng::Material& material, TextureType target, const eng::Rect& area);
     void Copy(TextureType from, TextureType to);
     void ClearTexture(TextureType target, glm::vec4 color);
     // Fast pipeline: the buffer just drawn becomes the main texture.
@@ -202,6 +211,7 @@ private:
     std::vector<ColorSplat> Splats;
 
     int textureSize_ = 0;
+    int flowSize_ = 0;
     PipelineKind pipeline_ = PipelineKind::Fast;
     bool logicOnly_ = false;
     // Velocity and pressure are exactly zero from a reset, or from the flow's rest, until the

@@ -1,6 +1,7 @@
 #include "game/workshop/fold.h"
 
 #include <memory>
+#include <utility>
 
 #include <glm/vec3.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
+#include "game/workshop/fold_collider_cache.h"
 
 namespace dye {
 
@@ -46,8 +48,6 @@ void Fold::SetMeshCollider() {
         eng::Log::Error("Fold on '" + Name() + "': no renderer or no collider to bake the fold into");
         return;
     }
-    // The pose of the "Progress" just set, not of the last frame.
-    if (Animator) Animator->Evaluate(0.0f);
     eng::Transform& transform = GetTransform();
     const glm::vec3 localScale = transform.LocalScale();
     const glm::vec3 worldScale = transform.LossyScale();
@@ -55,10 +55,19 @@ void Fold::SetMeshCollider() {
         eng::Log::Error("Fold on '" + Name() + "': cannot bake the fold at a world scale of zero");
         return;
     }
+    // The pose of the "Progress" just set, not of the last frame.
+    if (Animator) Animator->Evaluate(0.0f);
+    const float progress = GetFold();
+    if (BakedShapes) {
+        if (std::shared_ptr<const eng::TriangleMeshShape> shape = BakedShapes->Find(progress)) {
+            BakedCollider->SetShape(std::move(shape));
+            return;
+        }
+    }
     transform.SetLocalScale(localScale / worldScale);
     eng::Mesh baked(Name() + " baked");
     Renderer->BakeMesh(baked);
-    BakedCollider->SetMesh(baked);
+    if (BakedCollider->SetMesh(baked) && BakedShapes) BakedShapes->Keep(progress, BakedCollider->GetShape());
     transform.SetLocalScale(localScale);
 }
 

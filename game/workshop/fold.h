@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -12,6 +14,8 @@ class MeshCollider;
 
 namespace dye {
 
+class FoldColliderCache;
+
 // Drives the shirt's fold through the animator's "Progress" and bakes the pose into the
 // collider that the paint rays hit. Lives on the shirt's cloth object, beside its renderer and
 // collider.
@@ -20,6 +24,8 @@ public:
     eng::Ref<eng::Animator> Animator;
     eng::Ref<eng::DeformedMeshRenderer> Renderer;
     eng::Ref<eng::MeshCollider> BakedCollider;
+    // Shapes already baked for this outfit and tie, shared by its models; null bakes every time.
+    std::shared_ptr<FoldColliderCache> BakedShapes;
 
     void SetFold(float percent);
     // 0 without an animator.
@@ -28,7 +34,8 @@ public:
     // ends when the tween has.
     eng::Routine AnimateFold(float fillPercent, float animatedFillDuration);
     // Bakes the pose of the current "Progress" into BakedCollider, with the cloth object's world
-    // scale made 1 while it does, since the collider applies that scale itself.
+    // scale made 1 while it does, since the collider applies that scale itself; a pose that
+    // BakedShapes holds is taken from there.
     void SetMeshCollider();
 
 protected:

@@ -50,10 +50,12 @@ TEST(FluidQualityTest, TiersSetTheSimulationSizeAndSolve) {
     auto* simulation = object->AddComponent<dye::FluidSimulation>();
     FluidQuality::Apply(Tier::Low, *simulation);
     EXPECT_EQ(simulation->TextureSize, 256);
-    EXPECT_EQ(simulation->PoisonIterations, 20);
+    EXPECT_EQ(simulation->FlowTextureSize, 128);
+    EXPECT_EQ(simulation->PoisonIterations, 5);
     FluidQuality::Apply(Tier::High, *simulation);
     EXPECT_EQ(simulation->TextureSize, 512);
-    EXPECT_EQ(simulation->PoisonIterations, 50);
+    EXPECT_EQ(simulation->FlowTextureSize, 256);
+    EXPECT_EQ(simulation->PoisonIterations, 12);
 }
 
 }  // namespace

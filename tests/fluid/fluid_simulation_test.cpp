@@ -370,31 +370,39 @@ TEST_F(FluidTest, FastPipelineSkipsEverythingWhileNothingCanChange) {
 }
 
 TEST_F(FluidTest, FastAndLiteralPipelinesDyeTheSame) {
-    FluidSimulation& literal = Create(Pipeline::Literal);
-    FluidSimulation& fast = Create(Pipeline::Fast);
-    // Both live in one scene, so they see the same frame times and the same "_Random".
-    const auto both = [&](auto&& add) {
-        add(literal);
-        add(fast);
-    };
-    float worst = 0.0f;
-    for (int frame = 0; frame < 40; ++frame) {
-        if (frame % 4 == 1) {
-            const float t = static_cast<float>(frame) / 40.0f;
-            const glm::vec2 at(0.25f + 0.5f * t, 0.6f - 0.3f * t);
-            both([&](FluidSimulation& s) {
-                s.AddImpulse(Impulse(at, 0.08f, 1.5f));
-                s.AddImpulse(Impulse(at + glm::vec2(0.1f, 0.15f), 0.06f, 1.0f));
-                s.AddColor(Splat(at, 0.06f, frame % 8 == 1 ? kRed : kBlue));
-                s.AddColor(Splat(at + glm::vec2(0.1f, 0.15f), 0.05f, glm::vec4(0.95f, 0.8f, 0.1f, 0.8f)));
-            });
+    // On a flow of the dye's own size and on a coarser one.
+    for (const int flowSize : {kSize, kSize / 2}) {
+        SCOPED_TRACE("flow of " + std::to_string(flowSize));
+        NewScene();
+        const auto configure = [flowSize](FluidSimulation& s) { s.FlowTextureSize = flowSize; };
+        FluidSimulation& literal = Create(Pipeline::Literal, configure);
+        FluidSimulation& fast = Create(Pipeline::Fast, configure);
+        // Both live in one scene, so they see the same frame times and the same "_Random".
+        const auto both = [&](auto&& add) {
+            add(literal);
+            add(fast);
+        };
+        float worst = 0.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 4 == 1) {
+                const float t = static_cast<float>(frame) / 40.0f;
+                const glm::vec2 at(0.25f + 0.5f * t, 0.6f - 0.3f * t);
+                both([&](FluidSimulation& s) {
+                    s.AddImpulse(Impulse(at, 0.08f, 1.5f));
+                    s.AddImpulse(Impulse(at + glm::vec2(0.1f, 0.15f), 0.06f, 1.0f));
+                    s.AddColor(Splat(at, 0.06f, frame % 8 == 1 ? kRed : kBlue));
+                    s.AddColor(Splat(at + glm::vec2(0.1f, 0.15f), 0.05f, glm::vec4(0.95f, 0.8f, 0.1f, 0.8f)));
+                });
+            }
+            Frame();
+            worst = std::max(worst,
+                             MaxDifference(Read(literal, FluidSimulation::COLOR), Read(fast, FluidSimulation::COLOR)));
         }
-        Frame();
-        worst = std::max(worst, MaxDifference(Read(literal, FluidSimulation::COLOR), Read(fast, FluidSimulation::COLOR)));
+        std::printf("[ fast vs literal, flow %d ] largest colour difference %.6f (%.3f of 1/255)\n", flowSize, worst,
+                    worst / kByte);
+        EXPECT_LE(worst, kByte);
+        EXPECT_GT(DyedTexels(Read(fast, FluidSimulation::COLOR)), 100);
     }
-    std::printf("[ fast vs literal ] largest colour difference %.6f (%.3f of 1/255)\n", worst, worst / kByte);
-    EXPECT_LE(worst, kByte);
-    EXPECT_GT(DyedTexels(Read(fast, FluidSimulation::COLOR)), 100);
 }
 
 TEST_F(FluidTest, PushedDropsSpreadLikeWetDye) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -131,6 +132,35 @@ TEST_F(DeformedMeshRendererTest, WithoutADeformerTheRestPoseIsDrawn) {
     eng::Mesh baked("baked");
     renderer->BakeMesh(baked);
     EXPECT_EQ(baked.VertexCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::uint32_t> Drawn(const eng::DeformedMeshRenderer& renderer) { return renderer.DeformedMesh().Indices(); }
+
+// Tilted down, the quad's second triangle stands higher than its first.
+TEST_F(DeformedMeshRendererTest, AHeldPoseDrawsTheTrianglesFurthestAlongTheAxisFirst) {
+    const std::vector<std::uint32_t> rest{0, 2, 1, 0, 3, 2};
+    const std::vector<std::uint32_t> secondFirst{0, 3, 2, 0, 2, 1};
+    renderer->DrawOrderAxis = {0.0f, 1.0f, 0.0f};
+    deformer->SetHeight(-1.0f);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(Drawn(*renderer), rest) << "a pose in motion is not sorted";
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(Drawn(*renderer), secondFirst);
+    EXPECT_EQ(deformer->deforms, 1) << "sorting needs no new pose";
+
+    eng::Mesh baked("baked");
+    renderer->BakeMesh(baked);
+    EXPECT_EQ(baked.Indices(), rest) << "a bake keeps the rest order";
+
+    deformer->SetHeight(1.0f);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(Drawn(*renderer), secondFirst) << "the last order stands while the pose moves";
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(Drawn(*renderer), rest);
 }
 
 }  // namespace

@@ -94,6 +94,42 @@ TEST_F(GraphicsTest, ReadBackIsTopRowFirstWithUvFromTheLowerLeft) {
     }
 }
 
+TEST_F(GraphicsTest, AreaPassesDrawEveryTexelTheAreaMeetsAndNoOther) {
+    eng::Material fill(PassShader("area.frag", "color = _Color;"));
+    fill.SetColor("_Color", {1, 1, 1, 1});
+    struct Case {
+        const char* name;
+        eng::Rect area;  // texture coordinates of an 8x4 target
+        int left, bottom, right, top;  // texels expected drawn, right and top exclusive
+    };
+    const Case cases[] = {
+        {"on texel edges", {0.25f, 0.5f, 0.5f, 0.5f}, 2, 2, 6, 4},
+        {"inside one texel", {0.3f, 0.3f, 0.01f, 0.01f}, 2, 1, 3, 2},
+        {"across texel edges", {0.1f, 0.1f, 0.3f, 0.5f}, 0, 0, 4, 3},
+        {"past the corner", {0.9f, -0.5f, 1.0f, 0.8f}, 7, 0, 8, 2},
+        {"wholly outside", {1.5f, 0.2f, 0.3f, 0.3f}, 0, 0, 0, 0},
+        {"empty", {0.5f, 0.5f, 0.0f, 0.0f}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::RenderTexture target(8, 4, RenderTextureFormat::Rgba16F);
+        ASSERT_TRUE(GetGraphics().Blit(fill, target, c.area));
+        const std::vector<glm::vec4> pixels = ReadFloats(target);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= c.left && x < c.right && y >= c.bottom && y < c.top;
+                EXPECT_EQ(pixels[static_cast<std::size_t>((3 - y) * 8 + x)].r, inside ? 1.0f : 0.0f)
+                    << "texel " << x << ", " << y;
+            }
+        }
+    }
+    // What an area pass leaves enabled must not clip the next whole pass.
+    eng::RenderTexture target(8, 4, RenderTextureFormat::Rgba16F);
+    ASSERT_TRUE(GetGraphics().Blit(fill, target, {0.0f, 0.0f, 0.1f, 0.1f}));
+    ASSERT_TRUE(GetGraphics().Blit(fill, target));
+    for (const glm::vec4& pixel : ReadFloats(target)) EXPECT_EQ(pixel.r, 1.0f);
+}
+
 TEST_F(GraphicsTest, CopiesTexturesAndRenderTexturesExactly) {
     eng::Image image;
     image.width = 3;

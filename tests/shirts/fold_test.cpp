@@ -91,5 +91,49 @@ TEST_F(FoldTest, ABakeThatCannotBeMadeIsReportedAndLeavesTheColliderAsItWas) {
     EXPECT_TRUE(log.Contains(eng::LogSeverity::Error, "no renderer or no collider to bake the fold into"));
 }
 
+// Every pose is its progress alone, so the models of one outfit and tie (a level's shirt, the
+// next level's of the same pair) bake each pose's tree once between them.
+TEST(FoldShapeSharingTest, ModelsOfOnePairShareEachPoseTheyBakeAndHitAlike) {
+    eng::Log::SetEcho(false);
+    const dye::ShirtWardrobe wardrobe(nullptr, nullptr);
+    eng::Scene scene(1);
+    const auto build = [&](std::string_view tie) {
+        dye::TShirtController* shirt = scene.Instantiate(wardrobe.Find("tshirt", tie)->Build);
+        return shirt->Fold.Get();
+    };
+    const auto shape = [](dye::Fold* fold) { return fold->BakedCollider->GetShape(); };
+    dye::Fold* first = build("accordion");
+    dye::Fold* other = build("spiral");
+    scene.RunFrame(1.0f / 60.0f);
+    ASSERT_NE(shape(first), nullptr);
+    EXPECT_NE(shape(first), shape(other)) << "another tie bakes its own";
+
+    first->SetFold(1.0f);
+    first->SetMeshCollider();
+    dye::Fold* second = build("accordion");
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_NE(shape(second), shape(first)) << "the new model starts flat";
+    second->SetFold(1.0f);
+    second->SetMeshCollider();
+    EXPECT_EQ(shape(second), shape(first));
+
+    // The others go; the second still hits every folded layer, as a bake of its own would.
+    const auto layers = static_cast<std::size_t>(
+        dye::TieFold::ForTie("accordion", dye::OutfitOutline::ForOutfit("tshirt"))->LayerCount());
+    scene.Destroy(first->GetObject().Parent());
+    scene.Destroy(other->GetObject().Parent());
+    scene.RunFrame(1.0f / 60.0f);
+    const std::uint32_t mask = eng::PhysicsWorld::LayerBit(dye::ShirtWardrobe::kPaintLayer);
+    std::size_t hits = 0;
+    std::optional<eng::RaycastHit> hit =
+        scene.Service<eng::PhysicsWorld>().Raycast({0.0f, 5.0f, 0.48f}, kDown, eng::PhysicsWorld::kUnlimited, mask);
+    while (hit && hits < 64) {
+        ++hits;
+        hit = scene.Service<eng::PhysicsWorld>().Raycast(hit->point + kDown * kWalkStep, kDown,
+                                                         eng::PhysicsWorld::kUnlimited, mask);
+    }
+    EXPECT_EQ(hits, layers);
+}
+
 }  // namespace
 }  // namespace shirts_test

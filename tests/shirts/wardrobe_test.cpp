@@ -20,6 +20,7 @@
 #include "game/models/tie_patterns.h"
 #include "game/workshop/t_shirt_size_override.h"
 #include "tests/shirts/shirt_scene.h"
+#include "tests/support/temp_dir.h"
 
 namespace shirts_test {
 namespace {
@@ -143,8 +144,9 @@ TEST(ShirtOverlayTest, SeamsAndCreasesShadeTheClothAndTheRestStaysNearNeutral) {
 }
 
 TEST(TiePatternTest, EachModelsPatternIsWrittenAndAnUnwritableFolderIsReported) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dyeworks-tie-patterns-test";
-    std::filesystem::remove_all(folder);
+    // A folder of its own: runs side by side on one machine must not share it.
+    const TempDir temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::vector<std::filesystem::path> written = dye::WriteTiePatterns(folder / "made", 48);
     ASSERT_EQ(written.size(), Wardrobe().Templates().size());
     EXPECT_EQ(written.front().filename(), "tshirt_accordion.png");
@@ -162,7 +164,6 @@ TEST(TiePatternTest, EachModelsPatternIsWrittenAndAnUnwritableFolderIsReported) 
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("a file/patterns"), std::string::npos) << error.what();
     }
-    std::filesystem::remove_all(folder);
 }
 
 // The pattern shows dye on the cloth and the pale ground around the cut.
