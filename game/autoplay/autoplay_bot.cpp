@@ -188,6 +188,11 @@ void AutoplayBot::PlanSettingsVisit(glm::vec2 screen) {
 }
 
 void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
+    if (shopVisitor_.PlanOpenScreen(screen)) {
+        // The screen under it is planned again once it closes.
+        plannedOnce_ = false;
+        return;
+    }
     const std::string_view name = phase.PhaseName();
     if (name == "FoldPhase") return PlanFold(screen);
     if (name == "TieRubberBandsPhase") return PlanBands(screen);
@@ -206,6 +211,10 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     }
     // The customer screen is left by its start button, once she has walked in and asked.
     if (const auto* customer = dynamic_cast<const CustomerPhase*>(&phase); customer && customer->StartGameButtonGO) {
+        if (shopVisitor_.MaybeVisit(screen, controller_->GetCurrentGlobalLevelIndex())) {
+            plannedOnce_ = false;
+            return;
+        }
         gestures_.Wait(kLookBeforeTapSeconds);
         gestures_.TapWhenFound(StillButton(customer->StartGameButtonGO->GetComponent<eng::Button>(), screen), kGiveUpSeconds);
         return;

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "game/autoplay/gesture_queue.h"
+#include "game/autoplay/shop_visitor.h"
 
 namespace eng {
 class Input;
@@ -27,7 +28,8 @@ class LevelPhase;
 // which extra dyes it takes, how it strokes) come from its own seeded generator, so a seed
 // repeats a run exactly without touching the game's own randomness. The publisher SDK's views (an
 // ad, the consent form, rate us, privacy settings) are answered as they open, and the settings
-// screen is opened and closed once in a run from the day's screen.
+// screen is opened and closed once in a run from the day's screen; the shop and the collections are
+// visited now and then from the customer's screen.
 class AutoplayBot {
 public:
     AutoplayBot(eng::Scene& scene, LevelController& controller, std::uint64_t seed);
@@ -64,6 +66,7 @@ private:
     eng::Random random_;
     eng::Random vipRandom_;
     GestureQueue gestures_;
+    ShopVisitor shopVisitor_{scene_, random_, gestures_};
     const LevelPhase* plannedFor_ = nullptr;
     // Set-ups seen; a new one means a new entry even into the same phase object.
     int plannedEntry_ = -1;

@@ -1,5 +1,8 @@
 #include "game/inventory/item_catalogue.h"
 
+#include <cassert>
+#include <utility>
+
 namespace dye {
 
 const InventoryItem* ItemCatalogue::FindItem(std::string_view id) const {
@@ -94,6 +97,23 @@ BandColorData& ItemCatalogue::AddBandColor(const BandInventoryItem& band, glm::v
 
 void ItemCatalogue::AddModel(const OutfitInventoryItem& outfit, const TieInventoryItem& tie) {
     models_.push_back({&outfit, &tie});
+}
+
+void ItemCatalogue::AddShopCategory(std::string key, std::string title) {
+    shopCategories_.push_back({std::move(key), std::move(title), {}});
+}
+
+ShopItem& ItemCatalogue::AddShopLevel(std::string id, std::string icon, int cost) {
+    assert(!shopCategories_.empty() && "a shop level belongs to the category added last");
+    auto level = std::make_unique<ShopItem>();
+    level->UniqueId = std::move(id);
+    level->Icon = std::move(icon);
+    level->Cost = cost;
+    ShopItem& added = *level;
+    byId_.emplace(added.UniqueId, &added);
+    shopCategories_.back().Levels.push_back(&added);
+    items_.push_back(std::move(level));
+    return added;
 }
 
 void ItemCatalogue::SetDefaults(const AquariumInventoryItem& aquarium, const BandInventoryItem& bands,

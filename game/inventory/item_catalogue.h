@@ -17,14 +17,16 @@
 #include "game/inventory/initial_inventory.h"
 #include "game/inventory/outfit_inventory_item.h"
 #include "game/inventory/paint_tool_data_collection.h"
+#include "game/inventory/shop_category.h"
+#include "game/inventory/shop_item.h"
 #include "game/inventory/tie_inventory_item.h"
 #include "game/inventory/tool_collection.h"
 
 namespace dye {
 
 // The game's items of all six kinds and the records that point back at them: dye colours, band
-// colours, bottle and tub models, which outfit and tie pairs have a shirt model, the first-run state
-// and the default tub, bands and bottle. It owns every item and record, so each is one object for the
+// colours, bottle and tub models, which outfit and tie pairs have a shirt model, the shop's upgrade
+// ladders, the first-run state and the default tub, bands and bottle. It owns every item and record, so each is one object for the
 // whole run and the lists hand out stable addresses; moving the catalogue keeps them. It is filled by
 // its loader (or a test) through the Add calls, which check nothing: the loader validates.
 class ItemCatalogue {
@@ -53,6 +55,8 @@ public:
     const AquariumCollection& GetAquariumModels() const { return aquariumModels_; }
     // In catalogue order.
     const std::vector<ModelPair>& GetModels() const { return models_; }
+    // The shop's upgrade ladders, in board order.
+    const std::vector<ShopCategory>& GetShopCategories() const { return shopCategories_; }
 
     const dye::InitialInventory& GetInitialInventory() const { return initialInventory_; }
     const AquariumInventoryItem* GetDefaultAquarium() const { return defaultAquarium_; }
@@ -73,6 +77,9 @@ public:
     PaintToolData& AddPaint(const DyeInventoryItem& dye, glm::vec4 color);
     BandColorData& AddBandColor(const BandInventoryItem& band, glm::vec4 color);
     void AddModel(const OutfitInventoryItem& outfit, const TieInventoryItem& tie);
+    // A new, empty ladder; then its levels in buying order.
+    void AddShopCategory(std::string key, std::string title);
+    ShopItem& AddShopLevel(std::string id, std::string icon, int cost);
     void SetInitialInventory(dye::InitialInventory initialInventory) {
         initialInventory_ = std::move(initialInventory);
     }
@@ -108,6 +115,7 @@ private:
     ToolCollection tools_;
     AquariumCollection aquariumModels_;
     std::vector<ModelPair> models_;
+    std::vector<ShopCategory> shopCategories_;
     dye::InitialInventory initialInventory_;
     const AquariumInventoryItem* defaultAquarium_ = nullptr;
     const BandInventoryItem* defaultBands_ = nullptr;

@@ -32,6 +32,7 @@ std::string Indexed(std::string_view list, std::size_t index) {
 }
 
 const char* KindName(const InventoryItem& item) {
+    if (dynamic_cast<const ShopItem*>(&item)) return "a shop level";
     if (dynamic_cast<const OutfitInventoryItem*>(&item)) return "an outfit";
     if (dynamic_cast<const TieInventoryItem*>(&item)) return "a tie";
     if (dynamic_cast<const DyeInventoryItem*>(&item)) return "a dye";
@@ -101,12 +102,14 @@ public:
         throw ItemCatalogueError(source_ + ": " + (entry.empty() ? "" : entry + ": ") + fault);
     }
 
-    const json& Object(const json& value, const std::string& entry,
-                       std::initializer_list<std::string_view> keys) const {
+    // Every one of keys must be there; optionalKeys may be.
+    const json& Object(const json& value, const std::string& entry, std::initializer_list<std::string_view> keys,
+                       std::initializer_list<std::string_view> optionalKeys = {}) const {
         if (!value.is_object()) Fail(entry, "expected an object");
         for (const auto& [key, field] : value.items()) {
             bool known = false;
             for (std::string_view allowed : keys) known = known || key == allowed;
+            for (std::string_view allowed : optionalKeys) known = known || key == allowed;
             if (!known) Fail(entry, "unknown field " + Quoted(key));
         }
         for (std::string_view key : keys) {
@@ -160,15 +163,20 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string entry = Indexed(key, i);
             Object(list[i], entry, {"id", "icon"});
-            std::string id = Text(list[i], entry, "id");
-            entry += " " + Quoted(id);
-            std::string icon = Text(list[i], entry, "icon");
-            if (const auto found = origins_.find(id); found != origins_.end()) {
-                Fail(entry, "duplicate id, also used by " + found->second);
-            }
-            origins_.emplace(id, entry);
-            add(std::move(id), std::move(icon));
+            std::string id = NewId(list[i], entry);
+            add(std::move(id), Text(list[i], entry + " " + Quoted(id), "icon"));
         }
+    }
+
+    // The entry's "id", which no earlier entry of any kind may carry.
+    std::string NewId(const json& object, const std::string& entry) const {
+        std::string id = Text(object, entry, "id");
+        const std::string named = entry + " " + Quoted(id);
+        if (const auto found = origins_.find(id); found != origins_.end()) {
+            Fail(named, "duplicate id, also used by " + found->second);
+        }
+        origins_.emplace(id, named);
+        return id;
     }
 
     const InventoryItem& Known(const json& value, const std::string& entry) const {
@@ -210,6 +218,37 @@ private:
     std::map<std::string, std::string, std::less<>>& origins_;
 };
 
+// "shop": [{"key", "title", "levels": [{"id", "icon", "cost"}, ...]}, ...]: every category has a
+// level, keys are distinct, and costs are whole and not negative.
+void ReadShop(const Reader& reader, const json& root, ItemCatalogue& catalogue) {
+    const json& categories = reader.Array(root, "", "shop");
+    std::map<std::string, std::string, std::less<>> keys;
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        std::string entry = Indexed("shop", c);
+        reader.Object(categories[c], entry, {"key", "title", "levels"});
+        std::string key = reader.Text(categories[c], entry, "key");
+        if (const auto found = keys.find(key); found != keys.end()) {
+            reader.Fail(entry + ".key", "the key " + Quoted(key) + " is also used by " + found->second);
+        }
+        keys.emplace(key, entry);
+        entry += " " + Quoted(key);
+        std::string title = reader.Text(categories[c], entry, "title");
+        const json& levels = reader.Array(categories[c], entry, "levels");
+        if (levels.empty()) reader.Fail(entry + ".levels", "a category needs at least one level");
+        catalogue.AddShopCategory(std::move(key), std::move(title));
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            const std::string levelEntry = Indexed(entry + ".levels", l);
+            reader.Object(levels[l], levelEntry, {"id", "icon", "cost"});
+            std::string id = reader.NewId(levels[l], levelEntry);
+            const std::string named = levelEntry + " " + Quoted(id);
+            std::string icon = reader.Text(levels[l], named, "icon");
+            const int cost = reader.Int(levels[l].at("cost"), named + ".cost");
+            if (cost < 0) reader.Fail(named + ".cost", "a price cannot be negative");
+            catalogue.AddShopLevel(std::move(id), std::move(icon), cost);
+        }
+    }
+}
+
 }  // namespace
 
 bool ItemCatalogueLoader::ParseColor(std::string_view text, glm::vec4& color) {
@@ -237,7 +276,8 @@ ItemCatalogue ItemCatalogueLoader::Parse(std::string_view text, const std::strin
     if (root.is_discarded()) reader.Fail("", "not valid JSON");
     reader.Object(root, "",
                   {"outfits", "ties", "dyes", "bands", "bottles", "aquariums", "paints", "band_colors", "models",
-                   "initial_inventory", "defaults"});
+                   "initial_inventory", "defaults"},
+                  {"shop"});
 
     reader.Items(root, "outfits",
                  [&](std::string id, std::string icon) { catalogue.AddOutfit(std::move(id), std::move(icon)); });
@@ -251,6 +291,8 @@ ItemCatalogue ItemCatalogueLoader::Parse(std::string_view text, const std::strin
                  [&](std::string id, std::string icon) { catalogue.AddBottle(std::move(id), std::move(icon)); });
     reader.Items(root, "aquariums",
                  [&](std::string id, std::string icon) { catalogue.AddAquarium(std::move(id), std::move(icon)); });
+
+    if (root.contains("shop")) ReadShop(reader, root, catalogue);
 
     const json& paints = reader.Array(root, "", "paints");
     std::map<std::array<std::uint8_t, 4>, std::string> colorOwners;

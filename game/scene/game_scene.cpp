@@ -34,6 +34,7 @@
 #include "game/level/level_select.h"
 #include "game/level/level_select_template.h"
 #include "game/level/level_series_loader.h"
+#include "game/level/shop_ui.h"
 #include "game/phases/customer_phase.h"
 #include "game/phases/end_phase.h"
 #include "game/phases/fold_phase.h"
@@ -45,12 +46,14 @@
 #include "game/phases/wash_phase.h"
 #include "game/phases/work_mat.h"
 #include "game/scene/band_station.h"
+#include "game/scene/collections_station.h"
 #include "game/scene/customer_station.h"
 #include "game/scene/fold_station.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
 #include "game/scene/paint_tool_rig.h"
 #include "game/scene/payoff_station.h"
+#include "game/scene/shop_station.h"
 #include "game/scene/unfold_station.h"
 #include "game/scene/vip_station.h"
 #include "game/scene/wash_station.h"
@@ -301,6 +304,7 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     PayoffStation::AddGalleryViewer(workshop, *menu);
 
     BuildSettings(scene, root, *before[0]);
+    BuildShop(workshop, customer, *before[0], popup);
 
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
     backKey->Priority = 0;
@@ -339,6 +343,26 @@ void GameScene::BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderP
     rect->AnchoredPosition = kSettingsButtonFromTopRight;
     open->OnClick.AddListener([target = eng::Ref<Settings>(settings)] {
         if (target) target->Show();
+    });
+}
+
+void GameScene::BuildShop(const WorkshopContext& workshop, const CustomerStation::Parts& customer,
+                          PlaceholderPhase& dayStart, ConfirmationPopup* popup) {
+    const ShopStation::Parts shop =
+        ShopStation::Build(workshop, catalogue_, standardShader_, customer.phase->InputBlocker.Get(), popup);
+    CollectionsStation::Build(workshop, catalogue_, shop.shopCollectionUI);
+    customer.phase->ShopCollectionUI = shop.shopCollectionUI;
+    // Each of these is shown again by its own phase: a shop left for the new day gives nothing back.
+    eng::Object* dayScreen = dayStart.GetObject().FindChild("Screen");
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(customer.phase->CustomerUI);
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(&customer.request->GetObject());
+    shop.shop->ObjectsToHideWhenShowingShop.emplace_back(dayScreen);
+    // Until the day start phase is built, its stand-in opens the shop at the start of every day after the first.
+    dayStart.OnStandInEnter.AddListener([self = eng::Ref<LevelController>(controller_), target = eng::Ref<ShopUI>(shop.shop),
+                                         screen = eng::Ref<eng::Object>(dayScreen)] {
+        if (screen) screen->SetActive(true);
+        if (!self || !target || !self->CurrentDay || self->CurrentDay->DontShowDayUI) return;
+        if (self->GetCurrentLevelInDayIndex() == 0 && self->GetCurrentGlobalLevelIndex() > 0) target->OpenShop(true);
     });
 }
 

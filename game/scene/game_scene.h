@@ -20,6 +20,8 @@
 #include "game/models/customer_models.h"
 #include "game/models/item_icons.h"
 #include "game/models/tub_models.h"
+#include "game/scene/customer_station.h"
+#include "game/scene/workshop_context.h"
 #include "game/workshop/fluid_quality.h"
 
 namespace eng {
@@ -35,6 +37,7 @@ class Scene;
 namespace dye {
 
 class LevelController;
+class ConfirmationPopup;
 class MavroManager;
 class PlaceholderPhase;
 class TieDyeInventory;
@@ -91,6 +94,9 @@ private:
     // The settings screen, opened from a button on the day's screen.
     void BuildSettings(eng::Scene& scene, eng::Object* root, PlaceholderPhase& dayStart);
     TieDyeInventory* BuildInventory(eng::Scene& scene, eng::Object* root);
+    // The shop corner and its boards, the collections, and the buttons that open them.
+    void BuildShop(const WorkshopContext& workshop, const CustomerStation::Parts& customer, PlaceholderPhase& dayStart,
+                   ConfirmationPopup* popup);
     void AddRenderPasses(eng::Scene& scene);
 
     eng::PreferenceStore preferences_;

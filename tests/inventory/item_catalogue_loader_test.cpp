@@ -177,6 +177,74 @@ TEST(ItemCatalogueLoader, FaultsNameTheFileTheEntryAndTheFault) {
     }
 }
 
+json WithShop() {
+    json document = SmallCatalogue();
+    document["shop"] = json::parse(R"([
+      {"key": "Shelves", "title": "Shelves", "levels": [{"id": "shop_shelves_1", "icon": "icon_a", "cost": 240},
+                                                        {"id": "shop_shelves_2", "icon": "icon_b", "cost": 0}]},
+      {"key": "Plants", "title": "Plants", "levels": [{"id": "shop_plants_1", "icon": "icon_c", "cost": 270}]}
+    ])");
+    return document;
+}
+
+TEST(ItemCatalogueLoader, ReadsTheShopLaddersInBuyingOrderAndTheirLevelsAsItems) {
+    const ItemCatalogue catalogue = ItemCatalogueLoader::Parse(WithShop().dump(), "items.json");
+    const std::vector<ShopCategory>& shop = catalogue.GetShopCategories();
+    ASSERT_EQ(shop.size(), 2u);
+    EXPECT_EQ(shop[0].Key, "Shelves");
+    ASSERT_EQ(shop[0].Levels.size(), 2u);
+    EXPECT_EQ(shop[0].Levels[1]->UniqueId, "shop_shelves_2");
+    EXPECT_EQ(shop[0].Levels[1]->Cost, 0);
+    EXPECT_EQ(shop[1].Levels[0]->Cost, 270);
+    EXPECT_EQ(shop[1].Levels[0]->GetIcon(), "icon_c");
+    EXPECT_TRUE(shop[0].IsValid());
+    // One id space: a shop level is found like any item, so its icon and unlock are looked up the same way.
+    EXPECT_EQ(catalogue.FindItem("shop_plants_1"), shop[1].Levels[0]);
+    EXPECT_TRUE(ItemCatalogueLoader::Parse(SmallCatalogue().dump(), "items.json").GetShopCategories().empty())
+        << "a catalogue without a shop has none";
+}
+
+TEST(ItemCatalogueLoader, ShopFaultsNameTheFileTheEntryAndTheFault) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> damage;
+        std::vector<std::string> fragments;
+    };
+    const std::vector<Case> cases = {
+        {"category without levels",
+         [](json& d) { d["shop"][1]["levels"] = json::array(); },
+         {"shop[1] 'Plants'.levels", "at least one level"}},
+        {"key used twice", [](json& d) { d["shop"][1]["key"] = "Shelves"; }, {"shop[1].key", "also used by shop[0]"}},
+        {"negative price",
+         [](json& d) { d["shop"][0]["levels"][1]["cost"] = -5; },
+         {"shop[0] 'Shelves'.levels[1] 'shop_shelves_2'.cost", "negative"}},
+        {"price not whole",
+         [](json& d) { d["shop"][0]["levels"][0]["cost"] = 2.5; },
+         {"shop[0] 'Shelves'.levels[0] 'shop_shelves_1'.cost", "whole number"}},
+        {"level id of an item",
+         [](json& d) { d["shop"][1]["levels"][0]["id"] = "red"; },
+         {"shop[1] 'Plants'.levels[0] 'red'", "duplicate id", "dyes[0] 'red'"}},
+        {"missing price",
+         [](json& d) { d["shop"][0]["levels"][0].erase("cost"); },
+         {"shop[0] 'Shelves'.levels[0]", "missing field 'cost'"}},
+        {"empty key", [](json& d) { d["shop"][0]["key"] = ""; }, {"shop[0].key", "empty"}},
+        {"empty level id", [](json& d) { d["shop"][0]["levels"][1]["id"] = ""; }, {"shop[0] 'Shelves'.levels[1].id", "empty"}},
+        {"shop not a list", [](json& d) { d["shop"] = json::object(); }, {"shop", "expected a list"}},
+        {"unknown category field", [](json& d) { d["shop"][0]["price"] = 3; }, {"shop[0]", "unknown field 'price'"}},
+        {"level named as a default",
+         [](json& d) { d["defaults"]["bottle"] = "shop_shelves_1"; },
+         {"defaults.bottle", "is a shop level, not a bottle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json document = WithShop();
+        c.damage(document);
+        const std::string error = ErrorOf(document);
+        EXPECT_EQ(error.rfind("items.json: ", 0), 0u) << error;
+        for (const std::string& fragment : c.fragments) EXPECT_NE(error.find(fragment), std::string::npos) << error;
+    }
+}
+
 TEST(ItemCatalogueLoader, UnreadableFilesAreContentErrors) {
     EXPECT_THROW(ItemCatalogueLoader::Parse("{\"outfits\": [", "items.json"), ItemCatalogueError);
     try {
@@ -196,6 +264,9 @@ TEST(ItemCatalogueLoader, TheGameCatalogueCarriesEveryLevelsContent) {
     EXPECT_EQ(catalogue.GetTies().Items.size(), 6u);
     EXPECT_EQ(catalogue.GetDyes().Items.size(), 8u);
     EXPECT_EQ(catalogue.GetModels().size(), 30u);
+    // The shop sells at least four ladders of five.
+    ASSERT_GE(catalogue.GetShopCategories().size(), 4u);
+    for (const ShopCategory& category : catalogue.GetShopCategories()) EXPECT_GE(category.Levels.size(), 5u) << category.Key;
 
     const InMemoryLevelContentResolver models;
     const CatalogueLevelContentResolver resolver(catalogue, models, itemsFile.string());
