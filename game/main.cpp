@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     if (options.revealGalleryDir) sceneOptions.startLevel = 0;
     sceneOptions.consentForm = options.consent == "form";
     sceneOptions.seed = options.seed;
+    sceneOptions.selfieDir = options.selfieDir;
+    sceneOptions.devMenu = options.devMenu;
     if (options.quality) sceneOptions.quality = dye::FluidQuality::Parse(*options.quality);
     std::unique_ptr<dye::GameScene> game;
     try {

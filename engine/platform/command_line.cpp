@@ -86,7 +86,7 @@ const char* CommandLineUsage() {
            "                [--screenshot FILE] [--screenshot-every N --screenshot-dir DIR]\n"
            "                [--screen WIDTHxHEIGHT] [--safe-area TOP[,BOTTOM]]\n"
            "                [--tie-patterns DIR] [--customers DIR] [--icons DIR] [--reveal-gallery DIR]\n"
-           "                [--frame-stats FILE] [--assets-dir DIR]";
+           "                [--frame-stats FILE] [--assets-dir DIR] [--selfie-dir DIR] [--dev-menu]";
 }
 
 std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char* const* argv) {
@@ -108,6 +108,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             options.headless = true;
         } else if (option == "--autoplay") {
             options.autoplay = true;
+        } else if (option == "--dev-menu") {
+            options.devMenu = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--data-dir") {
@@ -146,7 +148,8 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
             });
         } else if (option == "--script" || option == "--trace" || option == "--screenshot" ||
                    option == "--screenshot-dir" || option == "--tie-patterns" || option == "--customers" ||
-                   option == "--icons" || option == "--reveal-gallery" || option == "--frame-stats") {
+                   option == "--icons" || option == "--reveal-gallery" || option == "--frame-stats" ||
+                   option == "--selfie-dir") {
             error = takeValue("file", [&](std::string_view v) -> std::optional<CommandLineError> {
                 if (v.empty()) return Fault(option, "a file", v);
                 const std::filesystem::path path(v);
@@ -159,6 +162,7 @@ std::variant<RunOptions, CommandLineError> ParseCommandLine(int argc, const char
                 if (option == "--customers") options.customersDir = path;
                 if (option == "--icons") options.iconsDir = path;
                 if (option == "--reveal-gallery") options.revealGalleryDir = path;
+                if (option == "--selfie-dir") options.selfieDir = path;
                 return std::nullopt;
             });
         } else if (option == "--assets-dir") {

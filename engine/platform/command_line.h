@@ -49,6 +49,10 @@ struct RunOptions {
     // Development: the bot plays every outfit and tie to the reveal, writes each revealed shirt into
     // this folder and exits.
     std::optional<std::filesystem::path> revealGalleryDir;
+    // Development: write every selfie taken into this folder as a PNG.
+    std::optional<std::filesystem::path> selfieDir;
+    // Development: open the level menu (levels and the gallery) at start.
+    bool devMenu = false;
     bool help = false;
 };
 

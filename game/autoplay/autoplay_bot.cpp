@@ -1,5 +1,6 @@
 #include "game/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -25,7 +26,9 @@
 #include "game/level/level.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
+#include "game/inventory/rv_single_reward_screen.h"
 #include "game/phases/customer_phase.h"
+#include "game/phases/end_phase.h"
 #include "game/phases/tool_selector.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/settings.h"
@@ -60,6 +63,12 @@ constexpr float kCloseAdEarlyChance = 0.35f;
 // Long enough for any ad of the settings file to play through.
 constexpr float kWatchAdSeconds = 130.0f;
 constexpr float kReadDialogSeconds = 0.6f;
+// On the result screen: how often a player plays the level again, doubles the pay with a video
+// when one is ready, and on a tool box, claims it; and how often she leaves a requested dye out.
+constexpr float kReplayChance = 0.25f;
+constexpr float kDoublePayChance = 0.6f;
+constexpr float kClaimBoxChance = 0.5f;
+constexpr float kLeaveDyeOutChance = 0.3f;
 // The VIP screens draw from a stream of their own, so whether a seed serves a VIP does not hang on
 // how many choices the levels before her took.
 constexpr std::uint64_t kVipStreamSalt = 0x5649505649505649ULL;
@@ -194,6 +203,7 @@ void AutoplayBot::Plan(const LevelPhase& phase, glm::vec2 screen) {
     if (name == "FoldPhase") return PlanFold(screen);
     if (name == "TieRubberBandsPhase") return PlanBands(screen);
     if (name == "WashPhase") return PlanWash(screen);
+    if (name == "EndPhase") return PlanEnd(screen);
     if (plannedOnce_) return;
     plannedOnce_ = true;
     if (name == "PaintPhase") return PlanPaint(screen);
@@ -272,6 +282,44 @@ void AutoplayBot::PlanTap(glm::vec2 screen) {
     gestures_.Tap(screen * glm::vec2(0.5f, 0.45f));
 }
 
+void AutoplayBot::PlanEnd(glm::vec2 screen) {
+    const auto* box = scene_.FindComponent<RvSingleRewardScreen>();
+    if (box && box->IsShowingReward()) {
+        gestures_.Wait(kReadDialogSeconds);
+        const bool claim = random_.Value() < kClaimBoxChance;
+        gestures_.TapWhenFound(NamedButton(scene_, claim ? "ToolBoxClaimButton" : "ToolBoxSkipButton", screen), kGiveUpSeconds);
+        gestures_.Wait(kReadDialogSeconds);
+        return;
+    }
+    const eng::Object* rewardObject = scene_.Find("RewardScreen");
+    const auto* reward = rewardObject ? rewardObject->GetComponent<SingleRewardScreen>() : nullptr;
+    if (reward && reward->IsShowingReward()) {
+        gestures_.Wait(kReadDialogSeconds * 2.0f);
+        gestures_.Tap(screen * glm::vec2(0.5f, 0.3f));
+        gestures_.Wait(kReadDialogSeconds);
+        return;
+    }
+    const auto* end = dynamic_cast<const EndPhase*>(controller_->GetCurrentPhase());
+    if (!end || end->HasChosen()) {
+        gestures_.Wait(0.25f);
+        return;
+    }
+    const int level = controller_->GetCurrentGlobalLevelIndex();
+    const bool replayedBefore = std::find(replayedLevels_.begin(), replayedLevels_.end(), level) != replayedLevels_.end();
+    const eng::Object* video = scene_.Find("RVButton");
+    const eng::Button* videoButton = video ? video->GetComponent<eng::Button>() : nullptr;
+    gestures_.Wait(kLookBeforeTapSeconds);
+    if (!replayedBefore && random_.Value() < kReplayChance) {
+        replayedLevels_.push_back(level);
+        gestures_.TapWhenFound(NamedButton(scene_, "ReplayButton", screen), kGiveUpSeconds);
+    } else if (videoButton && videoButton->Interactable && random_.Value() < kDoublePayChance) {
+        gestures_.TapWhenFound(NamedButton(scene_, "RVButton", screen), kGiveUpSeconds);
+    } else {
+        gestures_.TapWhenFound(NamedButton(scene_, "SkipRVButton", screen), kGiveUpSeconds);
+    }
+    gestures_.Wait(kReadDialogSeconds);
+}
+
 void AutoplayBot::PlanPaint(glm::vec2 screen) {
     auto* selector = scene_.FindComponent<ToolSelector>();
     auto* controls = scene_.FindComponent<LevelControls>();
@@ -280,6 +328,7 @@ void AutoplayBot::PlanPaint(glm::vec2 screen) {
     const int required = controller_->CurrentLevel ? static_cast<int>(controller_->CurrentLevel->RequiredColors.size()) : 0;
     std::vector<int> dyes;
     for (int i = 0; i < required; ++i) dyes.push_back(i);
+    if (required >= 2 && random_.Value() < kLeaveDyeOutChance) dyes.pop_back();
     if (dyes.empty()) {
         dyes.push_back(random_.Range(0, kFreeChoiceButtons));
         if (random_.Value() < 0.5f) dyes.push_back(random_.Range(0, kFreeChoiceButtons));

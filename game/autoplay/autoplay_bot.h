@@ -59,6 +59,8 @@ private:
     static std::vector<glm::vec3> Slice(const std::vector<glm::vec3>& cloth, int part, int parts, int axis);
     void PlanWash(glm::vec2 screen);
     void PlanTap(glm::vec2 screen);
+    // The result screen's choice, then the reward screens, as they come.
+    void PlanEnd(glm::vec2 screen);
 
     // Screen pixels of a world point through the main camera; nothing behind it.
     std::optional<glm::vec2> ToScreen(glm::vec3 world) const;
@@ -77,6 +79,8 @@ private:
     bool hasRestartedPainting_ = false;
     bool answeringSdk_ = false;
     bool hasVisitedSettings_ = false;
+    // Levels played again from their result screen; each is replayed at most once.
+    std::vector<int> replayedLevels_;
 };
 
 }  // namespace dye

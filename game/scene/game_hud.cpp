@@ -28,10 +28,6 @@ constexpr float kStripTop = 150.0f;
 constexpr glm::vec2 kMarkSize{120.0f, 40.0f};
 constexpr glm::vec2 kHighlightSize{140.0f, 60.0f};
 constexpr float kMarkSpacing = 26.0f;
-constexpr glm::vec2 kTitleSize{820.0f, 150.0f};
-constexpr float kTitleTop = 330.0f;
-constexpr glm::vec2 kHintSize{620.0f, 120.0f};
-constexpr float kHintBottom = 260.0f;
 constexpr glm::vec2 kMoneySize{320.0f, 100.0f};
 constexpr glm::vec2 kMoneyFromTopLeft{200.0f, -90.0f};
 constexpr float kCoinSize = 84.0f;
@@ -106,24 +102,6 @@ MoneyHolder* GameHud::BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, 
     holder->MoneyTextAnimator = counter;
     canvas->SetActive(false);
     return holder;
-}
-
-void GameHud::BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,
-                                     const std::string& title) {
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "Screen", kPhaseScreenSortOrder, phase);
-
-    eng::RectTransform* banner = UiBuilder::MakeRect(scene, "Title", &canvas->GetObject(), kTitleSize);
-    AnchorTop(*banner, kTitleTop);
-    UiBuilder::AddImage(banner->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-    eng::RectTransform* titleRect = UiBuilder::MakeStretched(scene, "Text", &banner->GetObject());
-    UiBuilder::AddText(titleRect->GetObject(), theme, title, UiTheme::kTitleSize, UiTheme::kInk);
-
-    eng::RectTransform* hint = UiBuilder::MakeRect(scene, "Hint", &canvas->GetObject(), kHintSize);
-    hint->AnchorMin = hint->AnchorMax = {0.5f, 0.0f};
-    hint->AnchoredPosition = {0.0f, kHintBottom};
-    UiBuilder::AddImage(hint->GetObject(), theme.FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced);
-    eng::RectTransform* hintRect = UiBuilder::MakeStretched(scene, "Text", &hint->GetObject());
-    UiBuilder::AddText(hintRect->GetObject(), theme, "Tap to continue", UiTheme::kBodySize, UiTheme::kPaper);
 }
 
 }  // namespace dye

@@ -34,9 +34,6 @@ public:
     // The player's money in the top corner, on a canvas of its own ("MoneyUI") over the phase
     // screens. Hidden until a screen that pays or spends shows it.
     static MoneyHolder* BuildMoneyDisplay(eng::Scene& scene, eng::Object* parent, const UiTheme& theme);
-    // The title of a phase that is not built yet, and the hint that a tap moves on.
-    static void BuildPlaceholderScreen(eng::Scene& scene, eng::Object* phase, const UiTheme& theme,
-                                       const std::string& title);
 };
 
 }  // namespace dye

@@ -38,9 +38,10 @@
 #include "game/phases/customer_phase.h"
 #include "game/phases/day_end_phase.h"
 #include "game/phases/day_start_phase.h"
+#include "game/phases/end_phase.h"
 #include "game/phases/fold_phase.h"
 #include "game/phases/paint_phase.h"
-#include "game/phases/placeholder_phase.h"
+#include "game/phases/selfie_phase.h"
 #include "game/phases/tie_rubber_bands_phase.h"
 #include "game/phases/unfold_phase.h"
 #include "game/phases/wash_phase.h"
@@ -53,6 +54,7 @@
 #include "game/scene/game_hud.h"
 #include "game/scene/paint_station.h"
 #include "game/scene/paint_tool_rig.h"
+#include "game/scene/payoff_station.h"
 #include "game/scene/shop_station.h"
 #include "game/scene/unfold_station.h"
 #include "game/scene/vip_station.h"
@@ -88,39 +90,12 @@ namespace dye {
 namespace {
 
 // The workshop is seen from above the table at a slight angle; customers front-on.
-const ZoomData kCustomerView(0.0f, 1.45f, -2.6f, 6.0f, 0.0f, 0.0f, 45.0f);
 const glm::vec3 kWorkshopCameraPosition(0.0f, 8.8f, -5.4f);
 const glm::vec3 kWorkshopCameraRotation(58.0f, 0.0f, 0.0f);
 constexpr float kWorkshopFieldOfView = 38.0f;
 constexpr glm::vec4 kBackdrop{0.99f, 0.9f, 0.84f, 1.0f};
 // Under the phase strip, in the corner of the day's screen.
 constexpr glm::vec2 kSettingsButtonFromTopRight{-110.0f, -560.0f};
-
-struct PhaseSetup {
-    const char* name;
-    const char* title;
-    bool showIndicator = false;
-    bool customerView = false;
-    bool dontJump = false;
-};
-
-// Until each phase is built it is a placeholder that waits for a tap, under its own name.
-const std::vector<PhaseSetup> kPhasesAfterCrafting = {
-    {"SelfiePhase", "Selfie time!", false, true, true},
-    {"EndPhase", "Level complete", false, true, true},
-};
-
-PlaceholderPhase* AddPhase(eng::Scene& scene, eng::Object* parent, const PhaseSetup& setup, const UiTheme& theme) {
-    eng::Object* object = scene.CreateObject(setup.name, parent);
-    GameHud::BuildPlaceholderScreen(scene, object, theme, setup.title);
-    auto* zoomable = object->AddComponent<Zoomable>();
-    zoomable->HasCustomZoom = setup.customerView;
-    zoomable->ZoomData = kCustomerView;
-    auto* phase = object->AddComponent<PlaceholderPhase>(setup.name);
-    phase->ShowIndicator = setup.showIndicator;
-    phase->DontJump = setup.dontJump;
-    return phase;
-}
 
 }  // namespace
 
@@ -268,35 +243,27 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     // The mat is the lid of the sink the tub is set into.
     workMat->LevelController = controller_;
     workMat->WashPhase = wash;
-    std::vector<PlaceholderPhase*> after;
-    for (const PhaseSetup& setup : kPhasesAfterCrafting) after.push_back(AddPhase(scene, controllerObject, setup, *theme_));
+    const PayoffStation::Parts payoff =
+        PayoffStation::Build(workshop, {&catalogue_, options.renderer, options.graphics, options.selfieDir});
     DayEndPhase* dayEnd = DayStation::BuildEnd(workshop);
     const VipStation::Parts vip =
         VipStation::Build(workshop, *girlHolder, customer.background, customer.phase->InputBlocker.Get(), standardShader_);
 
     controller.Phases = {dayStart.phase, customer.phase};
     controller.Phases.insert(controller.Phases.end(), crafting.begin(), crafting.end());
-    controller.Phases.insert(controller.Phases.end(), after.begin(), after.end());
+    controller.Phases.emplace_back(payoff.selfie);
+    controller.Phases.emplace_back(payoff.end);
     controller.Phases.push_back(dayEnd);
     // The VIP level shares the crafting phases of the normal one.
     controller.VipPhases = {vip.customer, vip.choice};
     controller.VipPhases.insert(controller.VipPhases.end(), crafting.begin(), crafting.end());
     controller.VipPhases.push_back(vip.rewards);
-    const eng::Ref<LevelController> self(controller_);
-    // The selfie's stand-in dresses her in the finished shirt and may ask for a rating.
-    after[0]->OnStandInEnter.AddListener([self] {
-        if (!self) return;
-        if (self->GirlController && self->TShirtController) self->WearShirtOnGirl();
-        self->ShowRateUsPopupIfApplicable();
-    });
-    after[1]->OnStandInEnter.AddListener([self] {
-        if (self) self->ReportMissionCompleted(self->GetCurrentGlobalLevelIndex());
-    });
 
     // The development menu that jumps to any level; closed in play.
     auto* menu = scene.Instantiate(LevelSelectTemplate::Make(theme_), root);
     menu->LevelController = controller_;
-    menu->DevMenu->SetActive(false);
+    menu->DevMenu->SetActive(options.devMenu);
+    PayoffStation::AddGalleryViewer(workshop, *menu);
 
     BuildSettings(scene, root, *dayStart.screen);
     BuildShop(workshop, customer, dayStart, popup);

@@ -63,6 +63,10 @@ struct GameSceneOptions {
     std::uint64_t seed = 0;
     // The dye simulation's tier; chosen from the GPU when not forced.
     std::optional<FluidQuality::Tier> quality;
+    // Development: every selfie is also written here as a PNG.
+    std::optional<std::filesystem::path> selfieDir;
+    // Development: the level menu is open at start.
+    bool devMenu = false;
 };
 
 // The one game scene: every object, component and tuned value, and the services the scene's

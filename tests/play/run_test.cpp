@@ -73,13 +73,14 @@ TEST(RunTest, TapsOnTheFoldDoNothingAndTheBackKeyOffersToQuit) {
     EXPECT_TRUE(askedToQuitLevel) << run.traceText;
 }
 
-std::vector<std::string> WithAutoplay(std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--autoplay", "--seed", "5"});
+std::vector<std::string> WithAutoplay(std::vector<std::string> arguments, const std::string& seed = "5") {
+    arguments.insert(arguments.end(), {"--autoplay", "--seed", seed});
     return arguments;
 }
 
-// Level 0 takes the bot about 1,900 frames at 60 per second, its two interstitials included.
-constexpr int kLevelZeroFrames = 2400;
+// Level 0 takes the bot about 2,500 frames at 60 per second, with its interstitials and the video
+// it closes early on the result screen.
+constexpr int kLevelZeroFrames = 2700;
 
 TEST(RunTest, AutoplayCraftsLevelZeroInListOrderIntoTheNextLevel) {
     const TempDir dir;
@@ -176,7 +177,8 @@ TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVip
     std::vector<std::string> rewarded;
     int errors = 0;
     for (const auto& line : run.trace) {
-        if (line["event"] == "ad" && line["kind"] == "rewarded") {
+        // The host level's result screen may offer a video of its own.
+        if (line["event"] == "ad" && line["kind"] == "rewarded" && line["placement"] == "Vip") {
             rewarded.push_back(line["placement"].get<std::string>() + " " + line["result"].get<std::string>());
         }
         if (line["event"] == "log" && line["severity"] == "error") ++errors;
@@ -192,8 +194,8 @@ TEST(RunTest, AutoplayServesTheVipCustomerAfterHerLevelAndHerGiftPaysTheFirstVip
 
 TEST(RunTest, AutoplayDecliningTheVipCustomerGoesOnToTheNextNormalLevelAndEarnsNothing) {
     const TempDir dir;
-    // Seed 3 declines her.
-    const auto run = RunGame(VipArguments(dir, 3000, "ready", "3"), dir);
+    // Seed 9 goes on from the host's result screen and declines her.
+    const auto run = RunGame(VipArguments(dir, 3300, "ready", "9"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(Setups(run.trace), (std::vector<std::string>{"0", "0 vip", "1"})) << run.traceText;
     const std::vector<std::string> entered = PhasesOf(run.trace, "phase_enter");
