@@ -164,8 +164,10 @@ bool AutoplayBot::AnswerSdk(glm::vec2 screen) {
     gestures_.Clear();
     const bool yes = random_.Value() < 0.5f;
     if (sdk->IsAdOpen()) {
-        // One who chose to serve the VIP customer watches her video through.
-        const bool closeEarly = random_.Value() < kCloseAdEarlyChance && sdk->OpenAdPlacement() != "Vip";
+        // One who chose to serve the VIP customer, or to earn the day's tips, watches the video through.
+        const std::string_view placement = sdk->OpenAdPlacement();
+        const bool closeEarly =
+            random_.Value() < kCloseAdEarlyChance && placement != "Vip" && placement != "TipJar";
         if (closeEarly) {
             gestures_.TapWhenFound(NamedButton(scene_, "AdCloseButton", screen, "Close"), kWatchAdSeconds);
         } else {

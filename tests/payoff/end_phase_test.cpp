@@ -28,17 +28,34 @@
 #include "game/phases/selfie_tool.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/t_shirt_controller.h"
+#include "tests/support/fixture_assets.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Level 1 pays 40 + 5; level 2 rewards the sunburst; level 4 rewards the long sleeve, is the first
+// tool-box level, the one whose selfie asks for a rating and the last of its day.
+constexpr const char* kSeries = R"({"levels": {
+    "l0": {"outfit": "tshirt", "tie": "crumple", "girl": "mia", "required_colors": ["blue"]},
+    "l1": {"outfit": "tshirt", "tie": "accordion", "girl": "zoe", "required_colors": ["red", "yellow"]},
+    "l2": {"outfit": "tank_top", "tie": "spiral", "girl": "ava", "required_colors": ["pink", "purple"],
+           "level_reward": "sunburst"},
+    "l3": {"outfit": "tshirt", "tie": "sunburst", "girl": "lily", "required_colors": ["orange", "yellow"]},
+    "l4": {"outfit": "crop_top", "tie": "half_fold", "girl": "nora", "required_colors": ["teal", "blue"],
+           "level_reward": "long_sleeve", "tool_box_after_level": true}},
+  "days": [{"dont_show_day_ui": true, "levels": ["l0", "l1", "l2"]}, {"levels": ["l3", "l4"]}]})";
+constexpr const char* kEconomy = R"({"base_level_reward": 40, "step_level_reward": 5, "day_end_multiplier": 0.5,
+  "base_vip_reward": 150, "base_step_vip_reward": 25, "step_vip_reward": 15,
+  "box_rewards": ["bottle_squeezy", "band_pink", "tub_wooden"]})";
+
 // The whole game, logic only, brought to a level's result screen and played from there through
 // the pointer as a finger would.
 class EndPhaseTest : public ::testing::Test {
 protected:
     TempDir data;
+    TempDir assets;
     eng::Scene scene{5};
     std::optional<dye::GameScene> game;
 
@@ -51,6 +68,7 @@ protected:
         options.silent = true;
         options.adFill = fill;
         options.startLevel = level;
+        options.assetsDir = dye::testing::AssetsWithSeries(assets.Path(), kSeries, kEconomy);
         game.emplace(scene, options);
     }
 
@@ -91,7 +109,7 @@ protected:
         }
         return false;
     }
-    // Taps through the day's stand-in screen, the reveal and the selfie, and moves the customer
+    // Taps through the reveal and the selfie, and moves the customer
     // and the rest of the crafting on as soon as each has entered, until the named phase is current (and entered).
     void Until(const std::string& target, bool entered) {
         const dye::LevelPhase* movedOn = nullptr;
@@ -104,7 +122,7 @@ protected:
             dye::LevelPhase* phase = Controller().GetCurrentPhase();
             if (phase && phase->HasEnteredPhase && phase != movedOn) {
                 const std::string name(phase->PhaseName());
-                if (name == "DayStartPhase" || name == "UnfoldPhase" || name == "SelfiePhase") {
+                if (name == "UnfoldPhase" || name == "SelfiePhase") {
                     TapAt(scene.GetInput().ScreenSize() * glm::vec2(0.5f, 0.45f));
                 } else {
                     Controller().TriggerNextPhase(false, true);
@@ -164,8 +182,8 @@ TEST_F(EndPhaseTest, TheSelfieIsTakenByOneTapOnceTheBoothIsUpWithHerInTheFinishe
     Frames(60);
     std::vector<std::string> left;
     for (const auto& exit : Events("phase_exit")) left.push_back(exit["phase"]);
-    EXPECT_EQ(left, (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase", "TieRubberBandsPhase",
-                                              "PaintPhase", "WashPhase", "UnfoldPhase", "SelfiePhase"}))
+    EXPECT_EQ(left, (std::vector<std::string>{"CustomerPhase", "FoldPhase", "TieRubberBandsPhase", "PaintPhase",
+                                              "WashPhase", "UnfoldPhase", "SelfiePhase"}))
         << "one picture and one hand-over per visit";
 }
 

@@ -85,7 +85,8 @@ TEST(CraftedPatternPlayTest, TheUnfoldedShirtShowsTheTiesPatternInTheRequestedCo
     options.quality = dye::FluidQuality::Tier::Low;
     options.startLevel = kLevel;
     dye::GameScene game(scene, options);
-    dye::AutoplayBot bot(scene, game.Controller(), 3);
+    // A seed that uses every requested dye.
+    dye::AutoplayBot bot(scene, game.Controller(), 4);
 
     auto phaseName = [&] {
         const dye::LevelPhase* phase = game.Controller().GetCurrentPhase();

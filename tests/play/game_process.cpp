@@ -20,26 +20,6 @@ dye::GameSceneOptions PlaySceneOptions(const std::filesystem::path& dataDir) {
     return options;
 }
 
-std::filesystem::path AssetsWithSeries(const std::filesystem::path& dir, const std::string& levelsJson,
-                                       const std::string& economyJson) {
-    const std::filesystem::path source = GameBinary().parent_path() / "assets";
-    const std::filesystem::path assets = dir / "assets";
-    std::filesystem::create_directories(assets / "content");
-    for (const char* folder : {"shaders", "fonts", "sounds"}) {
-        std::filesystem::create_directory_symlink(source / folder, assets / folder);
-    }
-    for (const char* file : {"items.json", "publisher.json"}) {
-        std::filesystem::create_symlink(source / "content" / file, assets / "content" / file);
-    }
-    std::ofstream(assets / "content" / "levels.json") << levelsJson;
-    if (economyJson.empty()) {
-        std::filesystem::create_symlink(source / "content" / "economy.json", assets / "content" / "economy.json");
-    } else {
-        std::ofstream(assets / "content" / "economy.json") << economyJson;
-    }
-    return assets;
-}
-
 namespace {
 
 std::string Quote(const std::string& text) {

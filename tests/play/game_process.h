@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/scene/game_scene.h"
+#include "tests/support/fixture_assets.h"
 #include "tests/support/temp_dir.h"
 
 namespace dye::testing {
@@ -24,12 +25,6 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::filesystem
 
 // Options for a game scene built inside a test: the given data directory, no sound device.
 dye::GameSceneOptions PlaySceneOptions(const std::filesystem::path& dataDir);
-
-// The built game's assets, linked into dir/assets, with a level series of their own and, when
-// given, an economy of their own: a play test that needs certain levels does not hang on the
-// shipped series. Returns the new assets folder.
-std::filesystem::path AssetsWithSeries(const std::filesystem::path& dir, const std::string& levelsJson,
-                                       const std::string& economyJson = {});
 
 // The phase names of the trace's events of one kind, in order.
 std::vector<std::string> PhasesOf(const std::vector<nlohmann::json>& trace, const std::string& event);

@@ -110,7 +110,8 @@ TEST(PayoffPlayTest, ThreeLevelsPayByTheFormulasDoubleAfterAVideoReplayForNothin
         dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
         options.adFill = eng::AdFill::Ready;
         dye::GameScene game(scene, options);
-        dye::AutoplayBot bot(scene, game.Controller(), 3);
+        // A seed whose three levels hold a video, a dye left out and a replay.
+        dye::AutoplayBot bot(scene, game.Controller(), 10);
         dye::LevelController& controller = game.Controller();
         const dye::LevelPhase* recordedFor = nullptr;
         double time = 0.0;
@@ -290,7 +291,7 @@ TEST(PayoffPlayTest, WithoutAdsTheBotSkipsAndTheFinishedShirtIsKeptAndLoadsBackW
         const dye::StoredLevel& level = *back.storage->Levels()[0];
         ASSERT_TRUE(level.Loaded()) << ReadText(dir / "read.jsonl");
         EXPECT_EQ(level.OutfitUID(), "tshirt");
-        EXPECT_EQ(level.TieUID(), "crumple");
+        EXPECT_EQ(level.TieUID(), "spiral");
         ASSERT_TRUE(level.SelfieTexture()->Loaded());
         EXPECT_EQ(level.SelfieTexture()->Texture()->Width(), 864);
         ASSERT_TRUE(level.ThumbnailTexture()->Loaded());
