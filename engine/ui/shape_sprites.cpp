@@ -23,21 +23,6 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-// Signed distance from p (relative to the centre) to a five-pointed star of outer radius r, one point up,
-// its inner corners at innerRatio of the way in. After Inigo Quilez's star distance.
-float StarDistance(glm::vec2 p, float r, float innerRatio) {
-    const glm::vec2 k1(0.809016994f, -0.587785252f);
-    const glm::vec2 k2(-k1.x, k1.y);
-    p.x = std::abs(p.x);
-    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
-    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
-    p.x = std::abs(p.x);
-    p.y -= r;
-    const glm::vec2 ba = innerRatio * glm::vec2(-k1.y, k1.x) - glm::vec2(0.0f, 1.0f);
-    const float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
-    const float side = p.y * ba.x - p.x * ba.y;
-    return glm::length(p - ba * h) * (side < 0.0f ? -1.0f : 1.0f);
-}
 
 // Rasterises the shape whose signed distance from its centre distance(p) gives, with the shadow in the
 // sprite's padding; a sliced sprite keeps corners of the radius unstretched.
@@ -111,6 +96,21 @@ std::shared_ptr<Sprite> ShapeSprites::Pill(float height, std::optional<Shadow> s
 std::shared_ptr<Sprite> ShapeSprites::Circle(float diameter, std::optional<Shadow> shadow) {
     const float side = std::ceil(std::max(diameter, 1.0f));
     return DrawRoundedRect({side, side}, side * 0.5f, shadow, false);
+}
+
+// After Inigo Quilez's star distance.
+float ShapeSprites::StarDistance(glm::vec2 p, float r, float innerRatio) {
+    const glm::vec2 k1(0.809016994f, -0.587785252f);
+    const glm::vec2 k2(-k1.x, k1.y);
+    p.x = std::abs(p.x);
+    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
+    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
+    p.x = std::abs(p.x);
+    p.y -= r;
+    const glm::vec2 ba = innerRatio * glm::vec2(-k1.y, k1.x) - glm::vec2(0.0f, 1.0f);
+    const float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
+    const float side = p.y * ba.x - p.x * ba.y;
+    return glm::length(p - ba * h) * (side < 0.0f ? -1.0f : 1.0f);
 }
 
 std::shared_ptr<Sprite> ShapeSprites::Star(float diameter, std::optional<Shadow> shadow) {

@@ -33,6 +33,9 @@ public:
     static std::shared_ptr<Sprite> Circle(float diameter, std::optional<Shadow> shadow = std::nullopt);
     // Five points, one straight up, with softly rounded tips: for simple images.
     static std::shared_ptr<Sprite> Star(float diameter, std::optional<Shadow> shadow = std::nullopt);
+    // Signed distance from p (relative to the centre) to a five-pointed star of outer radius r, one
+    // point up, its inner corners at innerRatio of the way in, for artwork that cuts its own stars.
+    static float StarDistance(glm::vec2 p, float r, float innerRatio);
 };
 
 }  // namespace eng

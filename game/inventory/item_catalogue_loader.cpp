@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/content_file.h"
 #include "game/inventory/item_catalogue_error.h"
 
 namespace dye {
@@ -260,12 +260,9 @@ bool ItemCatalogueLoader::ParseColor(std::string_view text, glm::vec4& color) {
 
 ItemCatalogue ItemCatalogueLoader::LoadFile(const std::filesystem::path& file) {
     const std::string source = file.generic_string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ItemCatalogueError(source + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw ItemCatalogueError(source + ": cannot be read");
-    return Parse(text.str(), source);
+    const std::optional<std::string> text = ReadContentFile(file);
+    if (!text) throw ItemCatalogueError(source + ": cannot be read");
+    return Parse(*text, source);
 }
 
 ItemCatalogue ItemCatalogueLoader::Parse(std::string_view text, const std::string& sourceName) {

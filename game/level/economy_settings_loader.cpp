@@ -1,12 +1,12 @@
 #include "game/level/economy_settings_loader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/content_file.h"
 #include "game/content/level_content_error.h"
 #include "game/inventory/item_catalogue.h"
 
@@ -36,12 +36,9 @@ int Amount(const json& root, const std::string& source, const char* key) {
 
 EconomySettings EconomySettingsLoader::LoadFile(const std::filesystem::path& file) const {
     const std::string source = file.generic_string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw LevelContentError(source + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw LevelContentError(source + ": cannot be read");
-    return Parse(text.str(), source);
+    const std::optional<std::string> text = ReadContentFile(file);
+    if (!text) throw LevelContentError(source + ": cannot be read");
+    return Parse(*text, source);
 }
 
 EconomySettings EconomySettingsLoader::Parse(std::string_view text, const std::string& sourceName) const {

@@ -1,13 +1,13 @@
 #include "game/level/level_series_loader.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "game/content/content_file.h"
 #include "game/content/level_content_error.h"
 
 namespace dye {
@@ -85,12 +85,9 @@ private:
 
 LevelSeries LevelSeriesLoader::LoadFile(const std::filesystem::path& file) const {
     const std::string source = file.generic_string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw LevelContentError(source + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw LevelContentError(source + ": cannot be read");
-    return Parse(text.str(), source);
+    const std::optional<std::string> text = ReadContentFile(file);
+    if (!text) throw LevelContentError(source + ": cannot be read");
+    return Parse(*text, source);
 }
 
 LevelSeries LevelSeriesLoader::Parse(std::string_view text, const std::string& sourceName) const {

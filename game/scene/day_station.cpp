@@ -111,21 +111,6 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(pa - ba * h);
 }
 
-// A five-pointed star of outer radius r pointing up; inner sharpness rf (0..1).
-float Star(glm::vec2 p, float r, float rf) {
-    const glm::vec2 k1(0.809016994f, -0.587785252f);
-    const glm::vec2 k2(-k1.x, k1.y);
-    p.x = std::abs(p.x);
-    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
-    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
-    p.x = std::abs(p.x);
-    p.y -= r;
-    const glm::vec2 ba = rf * glm::vec2(-k1.y, k1.x) - glm::vec2(0.0f, 1.0f);
-    const float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
-    const float side = p.y * ba.x - p.x * ba.y;
-    return glm::length(p - ba * h) * (side < 0.0f ? -1.0f : 1.0f);
-}
-
 // A round day mark: a rimmed disc, with a tick when done or a star when it earns a tool box.
 enum class MarkKind { Empty, Full, Star };
 
@@ -144,7 +129,7 @@ std::shared_ptr<eng::Sprite> PaintMark(MarkKind kind, float side) {
                                         Segment(c, glm::vec2(-4.0f, -9.0f) * k, glm::vec2(14.0f, 11.0f) * k));
             colour = Over(colour, glm::vec3(1.0f), SignedDistance::Cover(tick - 4.5f * k));
         } else if (kind == MarkKind::Star) {
-            const float star = Star(c + glm::vec2(0.0f, 1.5f * k), 18.0f * k, 0.5f);
+            const float star = eng::ShapeSprites::StarDistance(c + glm::vec2(0.0f, 1.5f * k), 18.0f * k, 0.5f);
             colour = Over(colour, glm::vec3(UiTheme::kOrange), SignedDistance::Cover(star));
         }
         return colour;
