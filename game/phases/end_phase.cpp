@@ -49,7 +49,7 @@ eng::Routine EndPhase::OnEnter() {
     if (!LevelController) co_return;
     LevelController->ReportMissionCompleted(LevelController->GetCurrentGlobalLevelIndex());
     ISdkFacade* sdk = LevelController->GetSdk();
-    if (SelfieFrame) co_await SelfieFrame->ShowSelfie(sdk && sdk->IsRewardAdReady());
+    if (SelfieFrame) co_await SelfieFrame->ShowSelfie(sdk && sdk->IsRewardAdReady(), LevelController.Get());
 }
 
 eng::Routine EndPhase::OnExit() {

@@ -13,6 +13,9 @@
 #include "engine/ui/grey_out.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/level/i_level_host.h"
+#include "game/level/level_series.h"
+#include "game/level/progression_controller.h"
 #include "game/phases/selfie_tool.h"
 #include "game/services/haptic_play.h"
 #include "game/services/sound_play.h"
@@ -58,13 +61,16 @@ eng::Routine SelfieFrame::Shake(eng::Ref<eng::Object> target) {
     co_await std::move(shake);
 }
 
-eng::Routine SelfieFrame::ShowSelfie(bool isRvReady) {
+eng::Routine SelfieFrame::ShowSelfie(bool isRvReady, ILevelHost* level) {
     for (const eng::Ref<ProgressBar>& bar : ProgressBars) {
         if (bar) bar->Reset();
     }
     if (ReplayButton) ReplayButton->SetActive(false);
     if (RVButton) RVButton->GetObject().SetActive(false);
     if (SelfieHolder) SelfieHolder->SetActive(true);
+    if (ItemProgress && level && level->GetLevelSeries()) {
+        ItemProgress->Refresh(level->GetLevelSeries()->GetLevels(), level->GetCurrentGlobalLevelIndex(), true);
+    }
     if (PhotoEnterHaptic) PhotoEnterHaptic->Play();
 
     if (SelfieTool) {

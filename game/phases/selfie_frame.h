@@ -18,7 +18,9 @@ class UiImage;
 namespace dye {
 
 class HapticPlay;
+class ILevelHost;
 class ProgressBar;
+class ProgressionController;
 class SelfieTool;
 class SkipRVLoader;
 class SoundPlay;
@@ -50,6 +52,8 @@ public:
     eng::Ref<eng::Button> RVButton;
     eng::Ref<eng::GreyOut> RVButtonGreyOut;
     eng::Ref<dye::SkipRVLoader> LoadingIndicator;
+    // The bar of progress towards the next unlockable item.
+    eng::Ref<dye::ProgressionController> ItemProgress;
     float AfterBarFillWaitTime = 0.0f;
     float AfterStarFillWaitTime = 0.0f;
     float ButtonsWaitTime = 0.0f;
@@ -61,7 +65,8 @@ public:
 
     // Presents the tool's results and ends once the buttons and the skip control are up; the video
     // button can be pressed only when isRvReady.
-    eng::Routine ShowSelfie(bool isRvReady);
+    // The level is where the bar towards the next item counts up to; none leaves the bar as it is.
+    eng::Routine ShowSelfie(bool isRvReady, dye::ILevelHost* level);
     void HideSelfie();
     // Once the player has chosen, so that no second choice can be made.
     void HideButtons();

@@ -32,12 +32,14 @@
 #include "game/inventory/single_reward_screen.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_select.h"
+#include "game/level/progression_controller.h"
 #include "game/models/item_icons.h"
 #include "game/phases/end_phase.h"
 #include "game/phases/selfie_frame.h"
 #include "game/phases/selfie_phase.h"
 #include "game/phases/selfie_tool.h"
 #include "game/phases/shirt_keeper.h"
+#include "game/scene/day_station.h"
 #include "game/scene/game_hud.h"
 #include "game/scene/station_feedback.h"
 #include "game/scene/workshop_context.h"
@@ -429,8 +431,9 @@ SelfieFrame* BuildFrame(const WorkshopContext& context, eng::Object& screen, End
     frame->SelfieHolder = &holder->GetObject();
     BuildScores(context, holder->GetObject(), *frame);
     payCoin = BuildPhoto(context, holder->GetObject(), *frame);
-    // Kept for the bar of progress towards the next item.
-    AnchorTop(*UiBuilder::MakeRect(scene, "ProgressionSlot", &holder->GetObject(), kProgressionSize), kProgressionTop);
+    eng::RectTransform* slot = UiBuilder::MakeRect(scene, "ProgressionSlot", &holder->GetObject(), kProgressionSize);
+    AnchorTop(*slot, kProgressionTop);
+    frame->ItemProgress = DayStation::BuildProgressionBar(context, slot->GetObject(), kProgressionSize.x);
     BuildButtons(context, holder->GetObject(), *frame, phase);
     frame->AfterBarFillWaitTime = kAfterBarFillWait;
     frame->AfterStarFillWaitTime = kAfterStarFillWait;
