@@ -86,22 +86,24 @@ bool Texture::Bind(int unit) {
 }
 
 void Texture::Upload() {
-    // GL's first row is the bottom one.
+    // GL's first row is the bottom one. The rows go up flipped in strips of a bounded buffer, so
+    // a texture costs no second copy of its pixels on the CPU.
+    constexpr std::size_t kStripBytes = 64U * 1024U;
     const std::size_t rowBytes = static_cast<std::size_t>(image_.width) * 4U;
-    flipped_.resize(image_.pixels.size());
-    for (int y = 0; y < image_.height; ++y) {
-        const auto source = image_.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
-        std::copy(
-            source, source + static_cast<std::ptrdiff_t>(rowBytes),
-            flipped_.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(image_.height - 1 - y)));
-    }
+    const int stripRows = static_cast<int>(std::max<std::size_t>(1U, kStripBytes / rowBytes));
+    std::vector<std::uint8_t> strip(rowBytes * static_cast<std::size_t>(std::min(stripRows, image_.height)));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (sizeChanged_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     flipped_.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image_.width, image_.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        flipped_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    for (int first = 0; first < image_.height; first += stripRows) {
+        const int rows = std::min(stripRows, image_.height - first);
+        for (int row = 0; row < rows; ++row) {
+            const std::size_t source = rowBytes * static_cast<std::size_t>(image_.height - 1 - first - row);
+            std::copy_n(image_.pixels.begin() + static_cast<std::ptrdiff_t>(source), rowBytes,
+                        strip.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row)));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
     pixelsDirty_ = false;
     sizeChanged_ = false;

@@ -46,7 +46,6 @@ private:
     void Upload();
 
     Image image_;
-    std::vector<std::uint8_t> flipped_;
     unsigned texture_ = 0;
     std::uint64_t generation_ = 0;
     bool pixelsDirty_ = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/gfx/material.h"
@@ -17,7 +18,7 @@ constexpr std::array<GirlPose, 4> kNormalLoop = {GirlPose::IdleBreathing, GirlPo
 constexpr std::array<GirlPose, 4> kVipLoop = {GirlPose::IdleBreathing, GirlPose::IdleWave, GirlPose::IdleBreathing,
                                               GirlPose::IdleBlink};
 
-// The material takes shared textures; the shirt's own outlive the customer wearing them.
+// The material takes shared textures; the dye simulation's outlives the customer wearing it.
 std::shared_ptr<eng::TextureSource> Borrowed(eng::TextureSource* texture) {
     return std::shared_ptr<eng::TextureSource>(std::shared_ptr<void>(), texture);
 }
@@ -40,11 +41,12 @@ eng::Routine GirlController::IdleLoop(bool isVip) {
     }
 }
 
-void GirlController::WearShirt(std::string_view outfit, eng::TextureSource* texture, eng::TextureSource* overlay) {
+void GirlController::WearShirt(std::string_view outfit, eng::TextureSource* texture,
+                               std::shared_ptr<eng::TextureSource> overlay) {
     wearingShirt_ = true;
     wornOutfit_ = outfit;
     wornTexture_ = texture;
-    wornOverlay_ = overlay;
+    wornOverlay_ = std::move(overlay);
     if (const auto hidden = RenderersToHideForOutfit.find(outfit); hidden != RenderersToHideForOutfit.end()) {
         for (const eng::Ref<eng::MeshRenderer>& renderer : hidden->second) {
             if (renderer) renderer->GetObject().SetActive(false);
@@ -58,7 +60,7 @@ void GirlController::WearShirt(std::string_view outfit, eng::TextureSource* text
         if (!renderer->DrawnMaterial()) continue;
         eng::Material& material = renderer->GetMaterialInstance();
         material.SetTexture("_MainTex", Borrowed(texture));
-        material.SetTexture("_OverlayMap", Borrowed(overlay));
+        material.SetTexture("_OverlayMap", wornOverlay_);
         material.SetFloat("_OverlayOpacity", 1.0f);
     }
 }

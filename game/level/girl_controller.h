@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,13 @@ public:
     void StartIdleAnimSequence(bool isVip);
     // The customer puts on the finished shirt: its outfit, its dyed texture and its overlay. An
     // outfit she has no garment for leaves her as she is.
-    void WearShirt(std::string_view outfit, eng::TextureSource* texture, eng::TextureSource* overlay);
+    // She keeps the overlay for as long as she wears it.
+    void WearShirt(std::string_view outfit, eng::TextureSource* texture, std::shared_ptr<eng::TextureSource> overlay);
 
     bool IsWearingShirt() const { return wearingShirt_; }
     const std::string& WornOutfit() const { return wornOutfit_; }
     eng::TextureSource* WornTexture() const { return wornTexture_; }
-    eng::TextureSource* WornOverlay() const { return wornOverlay_; }
+    eng::TextureSource* WornOverlay() const { return wornOverlay_.get(); }
 
 private:
     eng::Routine IdleLoop(bool isVip);
@@ -49,7 +51,7 @@ private:
     bool wearingShirt_ = false;
     std::string wornOutfit_;
     eng::TextureSource* wornTexture_ = nullptr;
-    eng::TextureSource* wornOverlay_ = nullptr;
+    std::shared_ptr<eng::TextureSource> wornOverlay_;
 };
 
 }  // namespace dye

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 #include <utility>
 
@@ -390,53 +391,57 @@ CustomerModels::CustomerModels(std::shared_ptr<eng::Shader> bodyShader, std::sha
         garment_->SetFloat("_OverlayOpacity", 0.0f);
         garment_->SetCull(eng::CullMode::Off);
     }
-    // Garments depend only on the outfit and the build: wrapped once for each pair.
-    std::map<std::pair<int, std::string>, GarmentWrap::Pieces> wraps;
-    for (std::string_view id : CustomerLook::kCustomers) {
-        auto parts = std::make_unique<Parts>();
-        parts->look = CustomerLook::ForCustomer(id);
-        parts->frame = FrameOf(parts->look.build);
-        AddBody(*parts);
-        AddHair(*parts);
-        AddAccessories(*parts);
-        for (std::size_t face = 0; face < parts->faces.size(); ++face) {
-            parts->faces[face] = std::make_shared<eng::Texture>(
-                FacePainter::Paint(parts->look, kHeadRadii, static_cast<FacePainter::Expression>(face)));
-        }
-        for (std::string_view outfit : OutfitOutline::kOutfits) {
-            const auto key = std::make_pair(static_cast<int>(parts->look.build), std::string(outfit));
-            auto found = wraps.find(key);
-            if (found == wraps.end()) {
-                GarmentWrap::Body body;
-                body.torsoProfile = TorsoProfile(parts->frame);
-                body.depth = kTorsoDepth;
-                body.armpitHeight = kArmpit;
-                body.armRadius = kArmRadius;
-                body.upperArmLength = kUpperArm;
-                body.forearmLength = kForearm;
-                body.clearance = 0.014f;
-                body.scale = 0.62f;
-                found = wraps.emplace(key, GarmentWrap::Build(OutfitOutline::ForOutfit(outfit), body)).first;
-            }
-            parts->garments.emplace_back(std::string(outfit), found->second);
-        }
-        parts_.push_back(std::move(parts));
+    for (std::string_view id : CustomerLook::kCustomers) slots_.push_back({id, {}});
+}
+
+std::shared_ptr<const CustomerModels::Parts> CustomerModels::MakeParts(std::string_view id) {
+    auto parts = std::make_shared<Parts>();
+    parts->look = CustomerLook::ForCustomer(id);
+    parts->frame = FrameOf(parts->look.build);
+    AddBody(*parts);
+    AddHair(*parts);
+    AddAccessories(*parts);
+    for (std::size_t face = 0; face < parts->faces.size(); ++face) {
+        parts->faces[face] = std::make_shared<eng::Texture>(
+            FacePainter::Paint(parts->look, kHeadRadii, static_cast<FacePainter::Expression>(face)));
     }
+    GarmentWrap::Body body;
+    body.torsoProfile = TorsoProfile(parts->frame);
+    body.depth = kTorsoDepth;
+    body.armpitHeight = kArmpit;
+    body.armRadius = kArmRadius;
+    body.upperArmLength = kUpperArm;
+    body.forearmLength = kForearm;
+    body.clearance = 0.014f;
+    body.scale = 0.62f;
+    for (std::string_view outfit : OutfitOutline::kOutfits) {
+        parts->garments.emplace_back(std::string(outfit), GarmentWrap::Build(OutfitOutline::ForOutfit(outfit), body));
+    }
+    return parts;
 }
 
 CustomerModels::~CustomerModels() = default;
 
-const CustomerModels::Parts& CustomerModels::PartsFor(std::string_view id) const {
-    for (const auto& parts : parts_) {
-        if (parts->look.id == id) return *parts;
+std::shared_ptr<const CustomerModels::Parts> CustomerModels::PartsFor(std::string_view id) const {
+    auto slot = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& known) { return known.id == id; });
+    if (slot == slots_.end()) {
+        slot = slots_.begin();
+        eng::Log::Error("CustomerModels: no customer \"" + std::string(id) + "\", showing " + std::string(slot->id));
     }
-    eng::Log::Error("CustomerModels: no customer \"" + std::string(id) + "\", showing " +
-                    std::string(parts_.front()->look.id));
-    return *parts_.front();
+    std::shared_ptr<const Parts> parts = slot->parts.lock();
+    if (!parts) {
+        parts = MakeParts(slot->id);
+        slot->parts = parts;
+    }
+    std::erase(recent_, parts);
+    recent_.push_front(parts);
+    if (recent_.size() > kRecentCustomers) recent_.pop_back();
+    return parts;
 }
 
 CustomerModels::Model CustomerModels::Build(eng::Scene& scene, std::string_view id) const {
-    const Parts& parts = PartsFor(id);
+    const std::shared_ptr<const Parts> held = PartsFor(id);
+    const Parts& parts = *held;
     const Frame& frame = parts.frame;
     Model model;
     model.root = scene.CreateObject("Customer " + std::string(parts.look.id));
@@ -502,7 +507,10 @@ CustomerModels::Model CustomerModels::Build(eng::Scene& scene, std::string_view 
             }
         }
     }
-    rig->Faces = parts.faces;
+    // The faces hold her parts: they live as long as a model of her does.
+    for (std::size_t face = 0; face < parts.faces.size(); ++face) {
+        rig->Faces[face] = std::shared_ptr<eng::Texture>(held, parts.faces[face].get());
+    }
 
     for (const auto& [outfit, wrap] : parts.garments) {
         std::vector<eng::MeshRenderer*>& pieces = model.garments[outfit];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,15 +50,26 @@ public:
     CustomerModels(const CustomerModels&) = delete;
     CustomerModels& operator=(const CustomerModels&) = delete;
 
+    // Customers whose parts outlive their models: the one seen last and the one before her.
+    static constexpr std::size_t kRecentCustomers = 2;
+
     // A new model of the customer; an id CustomerLook does not know is logged and gets the first
     // customer's look.
     Model Build(eng::Scene& scene, std::string_view id) const;
 
-    // A customer's meshes, textures and garments, made once and shared by her models.
+    // A customer's meshes, face textures and garments, made when a model of her is built and shared
+    // by her models. They live while one of her models does or while she is among the
+    // kRecentCustomers built last, and are made again after that.
     struct Parts;
 
 private:
-    const Parts& PartsFor(std::string_view id) const;
+    struct Slot {
+        std::string_view id;
+        std::weak_ptr<const Parts> parts;
+    };
+
+    static std::shared_ptr<const Parts> MakeParts(std::string_view id);
+    std::shared_ptr<const Parts> PartsFor(std::string_view id) const;
 
     std::shared_ptr<eng::Material> body_;
     std::shared_ptr<eng::Material> head_;
@@ -64,7 +77,9 @@ private:
     std::shared_ptr<eng::Material> glow_;
     std::shared_ptr<eng::Mesh> glowMesh_;
     std::shared_ptr<const eng::AnimatorController> animator_;
-    std::vector<std::unique_ptr<Parts>> parts_;
+    // Caches behind Build: one slot for each customer, and the recent ones newest first.
+    mutable std::vector<Slot> slots_;
+    mutable std::deque<std::shared_ptr<const Parts>> recent_;
 };
 
 }  // namespace dye

@@ -1,5 +1,6 @@
 #include "game/models/shirt_wardrobe.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,28 @@ constexpr glm::vec4 kWaterDrop{0.62f, 0.8f, 0.95f, 0.85f};
 constexpr glm::vec4 kMuddyDrop{0.32f, 0.28f, 0.3f, 0.9f};
 constexpr glm::vec4 kDefaultBand{0.95f, 0.35f, 0.55f, 1.0f};
 
+// What a model of one outfit and tie is made of beyond its recipe: built when a model of the pair
+// is, shared by every model of it that lives, and dropped with the last one unless the pair is
+// among the recent ones.
+struct ModelArt {
+    std::shared_ptr<const eng::Mesh> cloth;
+    std::shared_ptr<const FoldDeformer::Coordinates> foldingCoordinates;
+    std::shared_ptr<eng::Texture> overlay;
+    std::shared_ptr<FoldColliderCache> bakedShapes;
+};
+
+// The art of the pairs built last, newest first: a level played again, or the next one of the same
+// pair, builds its shirt without making it anew.
+struct RecentArt {
+    std::deque<std::shared_ptr<const ModelArt>> kept;
+
+    void Keep(const std::shared_ptr<const ModelArt>& art) {
+        std::erase(kept, art);
+        kept.push_front(art);
+        if (kept.size() > ShirtWardrobe::kRecentModels) kept.pop_back();
+    }
+};
+
 // What every model of one outfit and tie shares.
 struct ModelAssets {
     std::shared_ptr<const OutfitOutline> outline;
@@ -43,11 +66,9 @@ struct ModelAssets {
     std::shared_ptr<eng::Material> shirtMaterial;
     std::shared_ptr<const eng::AnimatorController> shirtAnimation;
     eng::Template<RubberBandSet> bands;
-    std::shared_ptr<FoldColliderCache> bakedShapes = std::make_shared<FoldColliderCache>();
-    // Made on the first build.
-    std::shared_ptr<const eng::Mesh> cloth;
-    std::shared_ptr<const FoldDeformer::Coordinates> foldingCoordinates;
-    std::shared_ptr<eng::Texture> overlay;
+    std::shared_ptr<RecentArt> recent;
+    // Alive while a model of the pair or the recent list holds it.
+    std::weak_ptr<const ModelArt> art;
 };
 
 // Drops falling from under the folded bundle to whatever plane they are given.
@@ -70,18 +91,28 @@ eng::ParticleSystem* AddDrip(eng::Object& object, glm::vec4 color, float rate) {
     return drip;
 }
 
+// The pair's art, made anew when no model and no recent entry holds it any more.
+std::shared_ptr<const ModelArt> ArtOf(ModelAssets& assets) {
+    std::shared_ptr<const ModelArt> art = assets.art.lock();
+    if (!art) {
+        auto made = std::make_shared<ModelArt>();
+        made->cloth = ClothMeshBuilder::Build(*assets.outline, *assets.fold);
+        made->foldingCoordinates = FoldDeformer::CoordinatesOf(*assets.fold, *made->cloth);
+        made->overlay = std::make_shared<eng::Texture>(
+            ShirtOverlay::Build(*assets.outline, *assets.fold, ShirtWardrobe::kOverlaySize));
+        made->overlay->SetWrap(eng::WrapMode::Clamp);
+        made->bakedShapes = std::make_shared<FoldColliderCache>();
+        art = made;
+        assets.art = art;
+    }
+    assets.recent->Keep(art);
+    return art;
+}
+
 TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     const std::string& outfit = assets.outline->Outfit();
     const std::string& tie = assets.fold->Tie();
-    if (!assets.cloth) {
-        assets.cloth = ClothMeshBuilder::Build(*assets.outline, *assets.fold);
-        assets.foldingCoordinates = FoldDeformer::CoordinatesOf(*assets.fold, *assets.cloth);
-    }
-    if (!assets.overlay) {
-        assets.overlay = std::make_shared<eng::Texture>(
-            ShirtOverlay::Build(*assets.outline, *assets.fold, ShirtWardrobe::kOverlaySize));
-        assets.overlay->SetWrap(eng::WrapMode::Clamp);
-    }
+    const std::shared_ptr<const ModelArt> art = ArtOf(assets);
 
     eng::Object* root = scene.CreateObject("TShirt " + outfit + " " + tie);
     auto* animator = root->AddComponent<eng::Animator>();
@@ -90,8 +121,8 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     eng::Object* cloth = scene.CreateObject(TShirtAnimation::kClothPath, root);
     cloth->SetLayer(ShirtWardrobe::kPaintLayer);
     auto* renderer = cloth->AddComponent<eng::DeformedMeshRenderer>();
-    renderer->SetRestMesh(assets.cloth);
-    renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold, assets.foldingCoordinates));
+    renderer->SetRestMesh(art->cloth);
+    renderer->SetDeformer(std::make_shared<FoldDeformer>(assets.fold, art->foldingCoordinates));
     renderer->SetSharedMaterial(assets.shirtMaterial);
     // The folded layers stack up towards the cameras above the table.
     renderer->DrawOrderAxis = {0.0f, 1.0f, 0.0f};
@@ -100,7 +131,7 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     fold->Animator = animator;
     fold->Renderer = renderer;
     fold->BakedCollider = collider;
-    fold->BakedShapes = assets.bakedShapes;
+    fold->BakedShapes = art->bakedShapes;
 
     eng::Object* washDrip = scene.CreateObject("WashDrip", root);
     eng::ParticleSystem* wash = AddDrip(*washDrip, kWaterDrop, 40.0f);
@@ -109,7 +140,9 @@ TShirtController* BuildModel(eng::Scene& scene, ModelAssets& assets) {
     failDrip->SetActive(false);
 
     auto* shirt = root->AddComponent<TShirtController>();
-    shirt->OverlayTexture = assets.overlay.get();
+    // The overlay holds the pair's art: the model, and the customer who wears the shirt after it,
+    // keep it all alive.
+    shirt->OverlayTexture = std::shared_ptr<eng::TextureSource>(art, art->overlay.get());
     shirt->RubberBandsTemplate = assets.bands;
     shirt->OutfitInventoryItem = outfit;
     shirt->TieInventoryItem = tie;
@@ -134,6 +167,7 @@ ShirtWardrobe::ShirtWardrobe(std::shared_ptr<eng::Shader> shirtShader, std::shar
     bandMaterial->SetCull(eng::CullMode::Off);
     const std::shared_ptr<const eng::AnimatorController> shirtAnimation = TShirtAnimation::Build();
     const std::shared_ptr<const eng::AnimatorController> bandAnimation = RubberBandAnimation::Build();
+    const auto recent = std::make_shared<RecentArt>();
 
     for (std::string_view outfit : OutfitOutline::kOutfits) {
         auto outline = std::make_shared<const OutfitOutline>(OutfitOutline::ForOutfit(outfit));
@@ -143,6 +177,7 @@ ShirtWardrobe::ShirtWardrobe(std::shared_ptr<eng::Shader> shirtShader, std::shar
             assets->fold = TieFold::ForTie(tie, *outline);
             assets->shirtMaterial = shirtMaterial;
             assets->shirtAnimation = shirtAnimation;
+            assets->recent = recent;
             assets->bands = RubberBandSet::Template(assets->fold->Bands(), bandMaterial, bandAnimation, kBandLayer);
             TShirtTemplate model;
             model.OutfitInventoryItem = outfit;

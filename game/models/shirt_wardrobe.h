@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,17 @@ namespace dye {
 // posed by the tie's fold, the Fold driver and the baked collider), the wash drip and the fail
 // drip; its band set comes from the tie's band placements. Meshes, folds, materials and
 // controllers are shared by every model that uses them and live as long as any template or
-// model does; each cloth mesh and overlay is made the first time its model is built, and each
-// pose's collider shape the first time a model of the pair bakes it.
+// model does. A pair's cloth mesh, overlay and baked collider shapes are made when its model is
+// built and live while a model of the pair (or the customer wearing its shirt) does, or while the
+// pair is among the kRecentModels built last; a model built after that makes them again.
 class ShirtWardrobe {
 public:
     // Layers of the baked shirt colliders (the paint rays' layer) and of the band colliders.
     static constexpr int kPaintLayer = 8;
     static constexpr int kBandLayer = 9;
     static constexpr int kOverlaySize = 256;
+    // Pairs whose art outlives their models: the level just played and the one before it.
+    static constexpr std::size_t kRecentModels = 2;
 
     // The shaders may be null, for models that are only simulated: they then draw nothing.
     ShirtWardrobe(std::shared_ptr<eng::Shader> shirtShader, std::shared_ptr<eng::Shader> bandShader);

@@ -18,14 +18,17 @@ void GameplayBackground::Hide() {
 void GameplayBackground::ChangeBG(int currentLevelIndex) {
     if (BackgroundsList.empty()) return;
     const auto count = static_cast<int>(BackgroundsList.size());
-    Use(BackgroundsList[static_cast<std::size_t>(((currentLevelIndex % count) + count) % count)]);
+    const int slot = ((currentLevelIndex % count) + count) % count;
+    Use(slot, BackgroundsList[static_cast<std::size_t>(slot)]);
 }
 
-void GameplayBackground::ChangeToVipBG() { Use(VipBackground); }
+void GameplayBackground::ChangeToVipBG() { Use(kVip, VipBackground); }
 
-void GameplayBackground::Use(std::shared_ptr<eng::Texture> texture) {
-    current_ = std::move(texture);
-    if (Renderer && Renderer->DrawnMaterial() && current_) Renderer->GetMaterialInstance().SetTexture("_MainTex", current_);
+void GameplayBackground::Use(int slot, const Painter& painter) {
+    if (slot == currentSlot_ || !painter) return;
+    currentSlot_ = slot;
+    current_ = std::make_shared<eng::Texture>(painter());
+    if (Renderer && Renderer->DrawnMaterial()) Renderer->GetMaterialInstance().SetTexture("_MainTex", current_);
 }
 
 }  // namespace dye

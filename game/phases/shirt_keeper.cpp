@@ -11,6 +11,7 @@
 #include "engine/gfx/render_texture.h"
 #include "engine/gfx/texture.h"
 #include "game/storage/completed_level_storage.h"
+#include "game/storage/stored_level.h"
 #include "game/workshop/t_shirt_controller.h"
 
 namespace dye {
@@ -40,8 +41,11 @@ bool ShirtKeeper::KeepShirt(const TShirtController& shirt, std::shared_ptr<eng::
         return false;
     }
     try {
-        storage->SaveNewLevel(shirt.OutfitInventoryItem, shirt.TieInventoryItem, std::move(painted),
-                              std::move(thumbnail), std::move(selfie));
+        StoredLevel& kept = storage->SaveNewLevel(shirt.OutfitInventoryItem, shirt.TieInventoryItem,
+                                                  std::move(painted), std::move(thumbnail), std::move(selfie));
+        // On disk now; the gallery reads it back when it is looked at, so a long run does not
+        // hold every shirt's pictures.
+        kept.Unload();
     } catch (const std::exception& fault) {
         eng::Log::Warning(what + " is not kept in the gallery: " + fault.what());
         return false;

@@ -139,11 +139,13 @@ GameplayBackground* BuildBackdrop(const WorkshopContext& context, std::shared_pt
     }
     background->Renderer = renderer;
     for (int style = 0; style < BackdropPainter::kNormalCount; ++style) {
-        background->BackgroundsList.push_back(std::make_shared<eng::Texture>(
-            BackdropPainter::PaintNormal(style, CustomerStation::kBackdropWidth, CustomerStation::kBackdropHeight)));
+        background->BackgroundsList.emplace_back([style] {
+            return BackdropPainter::PaintNormal(style, CustomerStation::kBackdropWidth, CustomerStation::kBackdropHeight);
+        });
     }
-    background->VipBackground = std::make_shared<eng::Texture>(
-        BackdropPainter::PaintVip(CustomerStation::kBackdropWidth, CustomerStation::kBackdropHeight));
+    background->VipBackground = [] {
+        return BackdropPainter::PaintVip(CustomerStation::kBackdropWidth, CustomerStation::kBackdropHeight);
+    };
     background->ChangeBG(0);
     return background;
 }

@@ -100,8 +100,7 @@ void TShirtController::ApplyOverlay(float overlayAppearDuration) {
 void TShirtController::ResetOverlay() {
     eng::Material* material = GetMaterial();
     if (!material) return;
-    // Not owned: the content that made this shirt keeps the overlay alive.
-    material->SetTexture("_OverlayMap", std::shared_ptr<eng::TextureSource>(std::shared_ptr<void>(), OverlayTexture));
+    material->SetTexture("_OverlayMap", OverlayTexture);
     material->SetFloat("_OverlayOpacity", 0.0f);
 }
 

@@ -33,8 +33,8 @@ public:
     static constexpr const char* kDripPlaneTag = "DripPlane";
 
     // Editor fields.
-    // Not owned: the shirt content that built this model outlives it.
-    eng::TextureSource* OverlayTexture = nullptr;
+    // Shared with the customer who wears the shirt, who may outlive this model.
+    std::shared_ptr<eng::TextureSource> OverlayTexture;
     eng::Template<dye::RubberBandSet> RubberBandsTemplate;
     // Item ids.
     std::string OutfitInventoryItem;

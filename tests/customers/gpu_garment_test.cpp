@@ -93,7 +93,7 @@ TEST_F(GpuGarmentTest, HerShirtShowsTheDyeWhereItLayOnTheFlatShirt) {
     const eng::Image before = Render();
     const glm::vec4 ownTop = At(before, chestLeft);
 
-    girl->WearShirt("tshirt", dye.get(), overlay.get());
+    girl->WearShirt("tshirt", dye.get(), overlay);
     const eng::Image after = Render();
     const glm::vec4 left = At(after, chestLeft);
     const glm::vec4 right = At(after, chestRight);

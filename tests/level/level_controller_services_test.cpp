@@ -210,14 +210,21 @@ TEST_F(LevelServicesTest, TheCustomerWearsTheCurrentShirt) {
     controller->LoadNewGirlModel();
     controller->LoadNewTShirtModel(*LevelAt(2).Model);
     FakeTexture dyed;
-    FakeTexture overlay;
+    auto overlay = std::make_shared<FakeTexture>();
+    const std::weak_ptr<FakeTexture> worn = overlay;
     controller->TShirtController->FluidTexture = &dyed;
-    controller->TShirtController->OverlayTexture = &overlay;
+    controller->TShirtController->OverlayTexture = std::move(overlay);
     controller->WearShirtOnGirl();
     EXPECT_TRUE(controller->GirlController->IsWearingShirt());
     EXPECT_EQ(controller->GirlController->WornOutfit(), "crop_top");
     EXPECT_EQ(controller->GirlController->WornTexture(), &dyed);
-    EXPECT_EQ(controller->GirlController->WornOverlay(), &overlay);
+    EXPECT_EQ(controller->GirlController->WornOverlay(), worn.lock().get());
+
+    // The next level's set-up takes the shirt away while she still stands there in it.
+    scene.Destroy(&controller->TShirtController->GetObject());
+    Run();
+    EXPECT_FALSE(worn.expired()) << "she keeps the overlay she wears";
+    EXPECT_EQ(controller->GirlController->WornOverlay(), worn.lock().get());
 }
 
 TEST_F(LevelServicesTest, DyeIntensityIsOverriddenFromTheStartingDataForEveryLevel) {

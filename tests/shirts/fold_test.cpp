@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
 #include "engine/anim/animator.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/triangle_mesh_shape.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/content/cloth_space.h"
@@ -133,6 +138,46 @@ TEST(FoldShapeSharingTest, ModelsOfOnePairShareEachPoseTheyBakeAndHitAlike) {
                                                          eng::PhysicsWorld::kUnlimited, mask);
     }
     EXPECT_EQ(hits, layers);
+}
+
+// A long run plays many pairs: a pair's cloth, overlay and baked shapes live while a model of it
+// does or while it is among the pairs built last, and are dropped after that.
+TEST(FoldShapeSharingTest, APairsArtLivesWhileAModelOrTheRecentPairsHoldIt) {
+    eng::Log::SetEcho(false);
+    const dye::ShirtWardrobe wardrobe(nullptr, nullptr);
+    eng::Scene scene(1);
+    const auto build = [&](std::string_view tie) { return scene.Instantiate(wardrobe.Find("tshirt", tie)->Build); };
+    const auto drop = [&](dye::TShirtController* shirt) {
+        scene.Destroy(&shirt->GetObject());
+        scene.RunFrame(1.0f / 60.0f);
+    };
+    const auto cloth = [](dye::TShirtController* shirt) { return shirt->TShirtRenderer->RestMesh(); };
+
+    dye::TShirtController* played = build("accordion");
+    const std::weak_ptr<const eng::Mesh> playedCloth = cloth(played);
+    const std::size_t vertices = cloth(played)->VertexCount();
+    const std::weak_ptr<eng::TextureSource> playedOverlay = played->OverlayTexture;
+    played->Fold->SetFold(1.0f);
+    played->Fold->SetMeshCollider();
+    const std::weak_ptr<const eng::TriangleMeshShape> playedShape = played->Fold->BakedCollider->GetShape();
+    drop(played);
+    dye::TShirtController* again = build("accordion");
+    EXPECT_EQ(cloth(again), playedCloth.lock()) << "the level played again finds its cloth";
+    drop(again);
+
+    drop(build("spiral"));
+    EXPECT_FALSE(playedCloth.expired()) << "one of the last two pairs";
+    drop(build("bullseye"));
+    EXPECT_TRUE(playedCloth.expired());
+    EXPECT_TRUE(playedOverlay.expired());
+    EXPECT_TRUE(playedShape.expired());
+    dye::TShirtController* remade = build("accordion");
+    EXPECT_EQ(cloth(remade)->VertexCount(), vertices) << "made again as it was";
+
+    // A model still in the scene keeps its pair's art however many pairs come after it.
+    drop(build("crumple"));
+    drop(build("sunburst"));
+    EXPECT_EQ(cloth(build("accordion")), cloth(remade));
 }
 
 }  // namespace

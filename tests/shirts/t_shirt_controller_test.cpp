@@ -87,7 +87,7 @@ TEST(TShirtControllerCreationTest, ABandSetWithoutAnimatorsLeavesTheListEmptyAnd
 
 TEST_F(TShirtControllerTest, TheShirtOwnsItsMaterialWithTheOverlayResetAndTheDyeBound) {
     EXPECT_NE(&Material(), shirt->TShirtRenderer->SharedMaterial().get());
-    EXPECT_EQ(shirt->GetOverlayTexture(), shirt->OverlayTexture);
+    EXPECT_EQ(shirt->GetOverlayTexture(), shirt->OverlayTexture.get());
     EXPECT_NE(shirt->OverlayTexture, nullptr);
     EXPECT_FLOAT_EQ(Material().GetFloat("_OverlayOpacity"), 0.0f);
 
