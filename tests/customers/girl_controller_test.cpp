@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,12 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/texture.h"
 #include "game/level/girl_controller.h"
+#include "game/models/customer_rig.h"
+#include "game/phases/gameplay_background.h"
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/models/customer_models.h"
 
@@ -118,6 +124,71 @@ TEST_F(GirlControllerTest, AVipGlowsBehindHerAndTheGlowWalksWithHerWithoutTurnin
         scene.Destroy(&girl->GetObject());
         scene.RunFrame(kFrame);
     }
+}
+
+// Over a long run every customer comes by: her meshes and faces are held while a model of her is
+// in the scene or while she is one of the last two built, and made again after that.
+TEST_F(GirlControllerTest, ACustomersPartsLiveWhileAModelOfHersOrTheRecentOnesHoldThem) {
+    const auto faceOf = [](dye::GirlController* girl) {
+        return girl->GetObject().GetComponent<dye::CustomerRig>()->Faces[0];
+    };
+    const auto drop = [this](dye::GirlController* girl) {
+        scene.Destroy(&girl->GetObject());
+        scene.RunFrame(kFrame);
+    };
+    dye::GirlController* mia = Make("mia");
+    const std::weak_ptr<eng::Texture> miasFace = faceOf(mia);
+    EXPECT_EQ(faceOf(Make("mia")), miasFace.lock()) << "two models of her share her parts";
+    drop(mia);
+    drop(Make("zoe"));
+    EXPECT_FALSE(miasFace.expired()) << "one of the last two built";
+    drop(Make("ava"));
+    EXPECT_FALSE(miasFace.expired()) << "her second model is still in the scene";
+
+    dye::GirlController* lily = Make("lily");
+    const std::weak_ptr<eng::Texture> lilysFace = faceOf(lily);
+    drop(lily);
+    drop(Make("nora"));
+    drop(Make("zoe"));
+    EXPECT_TRUE(lilysFace.expired());
+    EXPECT_NE(faceOf(Make("lily")), nullptr) << "made again when she comes back";
+}
+
+// Normal levels take the backdrops in turn by global index; each is painted when it comes on and
+// only the one shown is held.
+TEST(GameplayBackgroundTest, LevelsTakeTheBackdropsInTurnAndOnlyTheOneShownIsPainted) {
+    eng::Scene scene{1};
+    auto* background = scene.CreateObject("Backdrop")->AddComponent<dye::GameplayBackground>();
+    std::vector<int> painted;
+    const auto painter = [&painted](int style) {
+        return [&painted, style] {
+            painted.push_back(style);
+            return eng::Image{1, 1, {static_cast<std::uint8_t>(style), 0, 0, 255}};
+        };
+    };
+    for (int style = 0; style < 3; ++style) background->BackgroundsList.emplace_back(painter(style));
+    background->VipBackground = painter(9);
+
+    struct Case {
+        int level;  // -1: the VIP backdrop
+        int shown;
+    };
+    const std::vector<Case> cases = {{0, 0}, {3, 0}, {4, 1}, {-1, 9}, {-1, 9}, {5, 2}, {1, 1}};
+    std::weak_ptr<eng::Texture> before;
+    for (const Case& c : cases) {
+        if (c.level < 0) {
+            background->ChangeToVipBG();
+        } else {
+            background->ChangeBG(c.level);
+        }
+        ASSERT_NE(background->Current(), nullptr);
+        EXPECT_EQ(background->Current()->GetImage().pixels[0], c.shown) << "level " << c.level;
+        if (before.lock() != background->Current()) {
+            EXPECT_TRUE(before.expired()) << "the last one is let go";
+        }
+        before = background->Current();
+    }
+    EXPECT_EQ(painted, (std::vector<int>{0, 1, 9, 2, 1})) << "painted only when another comes on";
 }
 
 }  // namespace

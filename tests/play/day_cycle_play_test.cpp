@@ -12,8 +12,12 @@
 #include "engine/core/scene.h"
 #include "engine/sdk/local_publisher_sdk.h"
 #include "game/autoplay/autoplay_bot.h"
+#include "game/inventory/i_displayable_inventory_item.h"
 #include "game/level/economy.h"
+#include "game/level/economy_settings.h"
+#include "game/level/level.h"
 #include "game/level/level_controller.h"
+#include "game/level/level_series.h"
 #include "game/scene/game_scene.h"
 #include "tests/play/game_process.h"
 #include "tests/support/trace_recorder.h"
@@ -146,6 +150,24 @@ long ResidentKilobytes() {
     return 0;
 }
 
+// Every level's reward item and every tool box's item of the series, in the stored inventory.
+void ExpectEveryRewardOfTheSeriesStored(eng::Scene& scene, dye::GameScene& game, dye::LevelController& controller) {
+    const nlohmann::json stored = nlohmann::json::parse(game.Preferences().GetString("inventory", "[]"));
+    const std::set<std::string> unlocked(stored.begin(), stored.end());
+    const dye::EconomySettings& economy = *dye::Economy::Instance(scene)->Settings;
+    int boxes = 0;
+    for (const dye::Level* level : controller.LevelSeries->GetLevels()) {
+        if (!level->LevelReward.empty()) {
+            EXPECT_TRUE(unlocked.contains(level->LevelReward)) << level->Name << " reward " << level->LevelReward;
+        }
+        if (!level->ToolBoxAfterLevel) continue;
+        if (const dye::IDisplayableInventoryItem* box = economy.GetBoxRewardForIndex(boxes++)) {
+            EXPECT_TRUE(unlocked.contains(box->GetUniqueId())) << level->Name << " tool box " << box->GetUniqueId();
+        }
+    }
+    EXPECT_GT(boxes, 0);
+}
+
 // The whole series twice, logic only, with videos: too long for CI, so run by hand with
 // --gtest_also_run_disabled_tests. It prints the frames of each lap and the memory at each day's
 // start. The first lap fills the caches of shirt art (one per outfit and tie the series uses);
@@ -179,6 +201,7 @@ TEST(WholeSeriesPlayTest, DISABLED_PlaysEveryDayAndStartsAgainAtLevelZeroInFlatM
         ASSERT_TRUE(reachedLast && controller.GetCurrentGlobalLevelIndex() == 0)
             << "lap " << lap << " stopped at level " << controller.GetCurrentGlobalLevelIndex();
         EXPECT_EQ(game.Preferences().GetInt("zadnjo_nivo"), last);
+        if (lap == 1) ExpectEveryRewardOfTheSeriesStored(scene, game, controller);
         std::string memory;
         for (long kilobytes : memoryAtDayStart) memory += " " + std::to_string(kilobytes / 1024);
         std::printf("lap %d: %d frames; resident MB at each day's start:%s\n", lap, frame, memory.c_str());
