@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -150,22 +152,47 @@ long ResidentKilobytes() {
     return 0;
 }
 
-// Every level's reward item and every tool box's item of the series, in the stored inventory.
-void ExpectEveryRewardOfTheSeriesStored(eng::Scene& scene, dye::GameScene& game, dye::LevelController& controller) {
+// The global levels whose tool box the bot passed up in the trace so far: it tapped the box's skip
+// button, or closed the box's video before it paid.
+std::set<int> BoxesPassedUp(const std::filesystem::path& trace) {
+    std::set<int> passed;
+    int level = -1;
+    std::ifstream file(trace);
+    for (std::string line; std::getline(file, line);) {
+        if (line.find("\"level_setup\"") == std::string::npos && line.find("ToolBox") == std::string::npos) continue;
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "level_setup") level = event["level"];
+        const bool skipped = event["event"] == "button" && event["name"] == "ToolBoxSkipButton";
+        const bool unpaid = event["event"] == "ad" && event["placement"] == "ToolBox" && event["result"] != "rewarded";
+        if (skipped || unpaid) passed.insert(level);
+    }
+    return passed;
+}
+
+// Every level's reward item of the series is in the stored inventory, and every tool box's item
+// unless the bot passed that box up.
+void ExpectEveryRewardOfTheSeriesStored(eng::Scene& scene, dye::GameScene& game, dye::LevelController& controller,
+                                        const std::filesystem::path& trace) {
     const nlohmann::json stored = nlohmann::json::parse(game.Preferences().GetString("inventory", "[]"));
     const std::set<std::string> unlocked(stored.begin(), stored.end());
     const dye::EconomySettings& economy = *dye::Economy::Instance(scene)->Settings;
+    const std::set<int> passedUp = BoxesPassedUp(trace);
+    const std::vector<const dye::Level*>& levels = controller.LevelSeries->GetLevels();
     int boxes = 0;
-    for (const dye::Level* level : controller.LevelSeries->GetLevels()) {
-        if (!level->LevelReward.empty()) {
-            EXPECT_TRUE(unlocked.contains(level->LevelReward)) << level->Name << " reward " << level->LevelReward;
+    int claimed = 0;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const dye::Level& level = *levels[index];
+        if (!level.LevelReward.empty()) {
+            EXPECT_TRUE(unlocked.contains(level.LevelReward)) << level.Name << " reward " << level.LevelReward;
         }
-        if (!level->ToolBoxAfterLevel) continue;
-        if (const dye::IDisplayableInventoryItem* box = economy.GetBoxRewardForIndex(boxes++)) {
-            EXPECT_TRUE(unlocked.contains(box->GetUniqueId())) << level->Name << " tool box " << box->GetUniqueId();
-        }
+        if (!level.ToolBoxAfterLevel) continue;
+        const dye::IDisplayableInventoryItem* box = economy.GetBoxRewardForIndex(boxes++);
+        if (!box || passedUp.contains(static_cast<int>(index))) continue;
+        ++claimed;
+        EXPECT_TRUE(unlocked.contains(box->GetUniqueId())) << level.Name << " tool box " << box->GetUniqueId();
     }
-    EXPECT_GT(boxes, 0);
+    std::printf("tool boxes: %d, claimed %d, passed up %zu\n", boxes, claimed, passedUp.size());
+    EXPECT_GT(claimed, 0);
 }
 
 // The whole series twice, logic only, with videos: too long for CI, so run by hand with
@@ -175,6 +202,8 @@ void ExpectEveryRewardOfTheSeriesStored(eng::Scene& scene, dye::GameScene& game,
 TEST(WholeSeriesPlayTest, DISABLED_PlaysEveryDayAndStartsAgainAtLevelZeroInFlatMemory) {
     const TempDir data;
     eng::Scene scene{3};
+    const std::filesystem::path trace = data / "series.jsonl";
+    ASSERT_TRUE(scene.GetTrace().Open(trace));
     dye::GameSceneOptions options = dye::testing::PlaySceneOptions(data);
     options.seed = 3;
     dye::GameScene game(scene, options);
@@ -201,7 +230,7 @@ TEST(WholeSeriesPlayTest, DISABLED_PlaysEveryDayAndStartsAgainAtLevelZeroInFlatM
         ASSERT_TRUE(reachedLast && controller.GetCurrentGlobalLevelIndex() == 0)
             << "lap " << lap << " stopped at level " << controller.GetCurrentGlobalLevelIndex();
         EXPECT_EQ(game.Preferences().GetInt("zadnjo_nivo"), last);
-        if (lap == 1) ExpectEveryRewardOfTheSeriesStored(scene, game, controller);
+        if (lap == 1) ExpectEveryRewardOfTheSeriesStored(scene, game, controller, trace);
         std::string memory;
         for (long kilobytes : memoryAtDayStart) memory += " " + std::to_string(kilobytes / 1024);
         std::printf("lap %d: %d frames; resident MB at each day's start:%s\n", lap, frame, memory.c_str());
