@@ -21,6 +21,12 @@ public:
     const std::string& LastOpenedUrl() const { return lastOpenedUrl_; }
     void SetOpenUrlHandler(std::function<void(std::string_view)> handler) { openUrl_ = std::move(handler); }
 
+    // Asks for the heap's free pages to go back to the system once this frame is over, when what
+    // the game let go of in it has been destroyed.
+    void ReleaseFreeMemory() { releaseFreeMemory_ = true; }
+    // Whether that was asked since the last call; clears the request.
+    bool TakeFreeMemoryRequest() { return std::exchange(releaseFreeMemory_, false); }
+
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }
 
@@ -29,6 +35,7 @@ private:
     std::string lastOpenedUrl_;
     std::function<void(std::string_view)> openUrl_;
     int targetFrameRate_ = 60;
+    bool releaseFreeMemory_ = false;
 };
 
 }  // namespace eng

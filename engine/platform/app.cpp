@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/gfx_error.h"
 #include "engine/gfx/image_codec.h"
+#include "engine/platform/heap.h"
 
 namespace eng {
 namespace {
@@ -55,7 +56,9 @@ std::string FrameFileName(long frameNumber) {
 
 }  // namespace
 
-App::App(RunOptions options, glm::ivec2 windowSize) : options_(std::move(options)), windowSize_(windowSize) {}
+App::App(RunOptions options, glm::ivec2 windowSize) : options_(std::move(options)), windowSize_(windowSize) {
+    Heap::ReturnLargeBlocksToSystem();
+}
 
 App::~App() = default;
 
@@ -190,6 +193,7 @@ int App::Run(Scene& scene) {
             }
             for (auto& hook : captureHooks_) hook();
             scene.EndFrame();
+            if (scene.GetSystem().TakeFreeMemoryRequest()) Heap::ReleaseFreePages();
             window_->SwapBuffers();
             // The offscreen driver's swap never makes a software renderer draw: unfinished,
             // frames queue up without bound and the next read-back stalls on all of them.

@@ -108,6 +108,8 @@ void LevelController::SetupLevel(int levelToLoadIndex, bool isVip, bool isRestar
     IsVip = isVip;
     CurrentLevelPhases = isVip ? &VipPhases : &Phases;
     ClearTShirtModel();
+    // The last level's shirt goes at the end of this frame, between two screens.
+    GetScene().GetSystem().ReleaseFreeMemory();
     CurrentLevel = LevelSeries->GetLevel(levelToLoadIndex);
     CurrentDay = &LevelSeries->GetDay(levelToLoadIndex);
     GetScene().GetTrace().Write("level_setup", {{"level", levelToLoadIndex}, {"vip", isVip}, {"restart", isRestart}});

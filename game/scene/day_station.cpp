@@ -68,7 +68,7 @@ constexpr glm::vec2 kJarSize{250.0f, 290.0f};
 constexpr glm::vec2 kTipButtonSize{620.0f, UiTheme::kButtonHeight};
 constexpr glm::vec2 kSkipSize{420.0f, 100.0f};
 // The coin beside the amount; the text starts a gap to its right.
-constexpr glm::vec2 kTipCoinPlace{-90.0f, -60.0f};
+constexpr glm::vec2 kTipCoinPlace{-90.0f, -80.0f};
 
 constexpr float kBarHeight = 44.0f;
 constexpr float kBarGap = 14.0f;
@@ -356,13 +356,14 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     eng::RectTransform* panel = UiBuilder::MakeRect(scene, "TipJarPanel", &screen->GetObject(), kEndPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     eng::Object& card = panel->GetObject();
-    phase->DayCompleteText = AddLabel(scene, card, theme, "DayCompleteText", {840.0f, 150.0f}, {0.0f, 480.0f},
+    phase->DayCompleteText = AddLabel(scene, card, theme, "DayCompleteText", {840.0f, 150.0f}, {0.0f, 500.0f},
                                       "Day 1 complete!", UiTheme::kTitleSize * 1.05f, UiTheme::kInk);
     phase->TipsSubtitle = "Your customers left tips";
-    phase->LastDaySubtitle = "Every day done! Next, a fresh start";
-    phase->SubtitleText = AddLabel(scene, card, theme, "Subtitle", {820.0f, 80.0f}, {0.0f, 385.0f}, phase->TipsSubtitle,
+    // Two lines, with room for both between the title and the jar.
+    phase->LastDaySubtitle = "Every day done!\nNext, a fresh start";
+    phase->SubtitleText = AddLabel(scene, card, theme, "Subtitle", {820.0f, 140.0f}, {0.0f, 378.0f}, phase->TipsSubtitle,
                                    UiTheme::kSmallTextSize, UiTheme::kInkSoft);
-    eng::RectTransform* jar = UiBuilder::MakeRect(scene, "TipJar", &card, kJarSize, {0.0f, 180.0f});
+    eng::RectTransform* jar = UiBuilder::MakeRect(scene, "TipJar", &card, kJarSize, {0.0f, 150.0f});
     UiBuilder::AddImage(jar->GetObject(), PaintTipJar(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget = false;
 
     eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &card, glm::vec2(UiTheme::kCoinSize), kTipCoinPlace);
