@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -147,6 +148,37 @@ TEST_F(GraphicsTest, CopiesTexturesAndRenderTexturesExactly) {
     eng::Image back;
     ASSERT_TRUE(GetGraphics().ReadPixels(copy, back));
     EXPECT_EQ(back.pixels, image.pixels);
+}
+
+// A texture goes up in strips of rows: a tall one, whose rows do not fill the last strip, lands
+// whole and the right way up, first and after its pixels change.
+TEST_F(GraphicsTest, TallTexturesUploadWholeAndUprightAfterEveryChange) {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 600;
+    const auto pattern = [](int salt) {
+        eng::Image image{kWidth, kHeight, std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * kHeight * 4U)};
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                const auto at = (static_cast<std::size_t>(row) * kWidth + column) * 4U;
+                image.pixels[at] = static_cast<std::uint8_t>(row);
+                image.pixels[at + 1] = static_cast<std::uint8_t>(row >> 8);
+                image.pixels[at + 2] = static_cast<std::uint8_t>(column + salt);
+                image.pixels[at + 3] = 255;
+            }
+        }
+        return image;
+    };
+    auto texture = std::make_shared<eng::Texture>(pattern(0));
+    texture->SetFilter(eng::FilterMode::Point);
+    eng::RenderTexture copy(kWidth, kHeight, RenderTextureFormat::Rgba8);
+    for (const int salt : {0, 100}) {
+        const eng::Image expected = pattern(salt);
+        if (salt != 0) texture->SetPixels(expected.pixels);
+        ASSERT_TRUE(GetGraphics().Blit(*texture, copy));
+        eng::Image back;
+        ASSERT_TRUE(GetGraphics().ReadPixels(copy, back));
+        EXPECT_EQ(back.pixels, expected.pixels) << "salt " << salt;
+    }
 }
 
 TEST_F(GraphicsTest, ScaledCopyFiltersWithTheSourceSettings) {
