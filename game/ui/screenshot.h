@@ -10,6 +10,7 @@
 namespace eng {
 class Camera;
 class Graphics;
+class RenderTexture;
 class Renderer;
 class Sprite;
 class Texture;
@@ -51,6 +52,7 @@ private:
     void Capture();
 
     bool capture_ = false;
+    std::shared_ptr<eng::RenderTexture> target_;
     std::shared_ptr<eng::Texture> texture_;
     std::shared_ptr<eng::Sprite> sprite_;
 };
