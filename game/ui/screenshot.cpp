@@ -50,16 +50,12 @@ void Screenshot::Capture() {
     if (!ScreenshotCamera || !Renderer || !Graphics) return;
 
     // GL's targets start at the bottom, as the rectangle does, so it is read as it stands.
-    // One target for every capture: a full-size target made and dropped for each picture is memory
-    // the software renderer does not always give back.
-    if (!target_ || target_->Width() != CaptureWidth || target_->Height() != CaptureHeight) {
-        target_ = std::make_shared<eng::RenderTexture>(CaptureWidth, CaptureHeight, eng::RenderTextureFormat::Rgba8, true);
-    }
+    auto render = std::make_shared<eng::RenderTexture>(CaptureWidth, CaptureHeight, eng::RenderTextureFormat::Rgba8, true);
     eng::Camera& camera = *ScreenshotCamera;
-    std::shared_ptr<eng::RenderTexture> previous = std::exchange(camera.Target, target_);
+    std::shared_ptr<eng::RenderTexture> previous = std::exchange(camera.Target, render);
     Renderer->RenderCamera(camera, {CaptureWidth, CaptureHeight});
     eng::Image whole;
-    const bool read = Graphics->ReadPixels(*target_, whole);
+    const bool read = Graphics->ReadPixels(*render, whole);
     camera.Target = std::move(previous);
     if (!read) return;
 

@@ -10,7 +10,6 @@
 namespace eng {
 class Camera;
 class Graphics;
-class RenderTexture;
 class Renderer;
 class Sprite;
 class Texture;
@@ -52,7 +51,6 @@ private:
     void Capture();
 
     bool capture_ = false;
-    std::shared_ptr<eng::RenderTexture> target_;
     std::shared_ptr<eng::Texture> texture_;
     std::shared_ptr<eng::Sprite> sprite_;
 };
