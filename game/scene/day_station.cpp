@@ -78,11 +78,6 @@ constexpr glm::vec4 kItemAhead{0.42f, 0.38f, 0.36f, 0.85f};
 constexpr glm::vec4 kItemReached{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 
-void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
-    rect.AnchoredPosition = {0.0f, fromBottom};
-}
-
 eng::Text* AddLabel(eng::Scene& scene, eng::Object& parent, const UiTheme& theme, const std::string& name,
                     glm::vec2 size, glm::vec2 position, const std::string& content, float fontSize, glm::vec4 color) {
     eng::RectTransform* rect = UiBuilder::MakeRect(scene, name, &parent, size, position);
@@ -286,11 +281,11 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
     auto* phase = object->AddComponent<DayStartPhase>();
     phase->DontJump = true;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "DayStartUI", GameHud::kPhaseScreenSortOrder, object);
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Light", &screen->GetObject())->GetObject(), nullptr, kMorningLight,
-                        eng::ImageType::Simple);
-    eng::RectTransform* card =
-        UiBuilder::MakeRect(scene, "DayCard", &screen->GetObject(), kStartCardSize, {0.0f, kStartCardAboveMiddle});
+    const UiBuilder::Backdropped built =
+        UiBuilder::MakeBackdroppedCanvas(scene, "DayStartUI", GameHud::kPhaseScreenSortOrder, kMorningLight, object);
+    eng::RectTransform* screen = built.canvas;
+    eng::Object& area = built.area->GetObject();
+    eng::RectTransform* card = UiBuilder::MakeRect(scene, "DayCard", &area, kStartCardSize, {0.0f, kStartCardAboveMiddle});
     UiBuilder::AddImage(card->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     phase->DayText = AddLabel(scene, card->GetObject(), theme, "DayText", {680.0f, 180.0f}, {0.0f, 200.0f}, "Day 1",
                               UiTheme::kTitleSize * 1.6f, UiTheme::kInk);
@@ -309,8 +304,8 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
 
     auto* start = scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, "StartDayButton", "Start day",
                                                                     UiTheme::kGreen, UiTheme::kGreenDeep, kStartButtonSize),
-                                    &screen->GetObject());
-    AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartButtonBottom);
+                                    &area);
+    UiBuilder::AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartButtonBottom);
     const eng::Ref<DayStartPhase> target(phase);
     start->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {
         if (target) target->StartDay();
@@ -318,7 +313,7 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
     phase->DayStartUI = &screen->GetObject();
     if (context.moneyHolder) phase->MoneyUI = &context.moneyHolder->GetObject();
     screen->GetObject().SetActive(false);
-    return {phase, &screen->GetObject()};
+    return {phase, &screen->GetObject(), &area};
 }
 
 void DayStation::Link(DayStartPhase& start, CustomerPhase& customer, GameplayBackground* background,
@@ -340,7 +335,9 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     auto* phase = object->AddComponent<DayEndPhase>();
     phase->DontJump = true;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "DayEndUI", GameHud::kPhaseScreenSortOrder + 2, object);
+    const UiBuilder::Backdropped built =
+        UiBuilder::MakeBackdroppedCanvas(scene, "DayEndUI", GameHud::kPhaseScreenSortOrder + 2, UiTheme::kBackdrop, object);
+    eng::RectTransform* screen = built.canvas;
     auto* tips = screen->GetObject().AddComponent<RewardScreenAnimation>();
     tips->ScreenCanvas = screen->GetObject().GetComponent<eng::Canvas>();
     auto* shown = screen->GetObject().AddComponent<SoundPlay>();
@@ -350,10 +347,8 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     shownHaptic->Haptic = HapticType::Success;
     tips->Haptic = shownHaptic;
     phase->RewardTips = tips;
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &screen->GetObject())->GetObject(), nullptr,
-                        UiTheme::kBackdrop, eng::ImageType::Simple);
 
-    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "TipJarPanel", &screen->GetObject(), kEndPanelSize);
+    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "TipJarPanel", &built.area->GetObject(), kEndPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     eng::Object& card = panel->GetObject();
     phase->DayCompleteText = AddLabel(scene, card, theme, "DayCompleteText", {840.0f, 150.0f}, {0.0f, 480.0f},

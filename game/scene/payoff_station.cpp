@@ -65,7 +65,6 @@ namespace {
 using Condition = eng::AnimatorController::NamedCondition;
 constexpr auto kIf = eng::AnimatorController::ConditionMode::If;
 constexpr glm::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
-constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
 // The booth: a viewfinder that zooms in over her and fades when the picture is taken.
 constexpr float kBoothEnterSeconds = 0.6f;
@@ -77,27 +76,32 @@ constexpr float kBracketWidth = 14.0f;
 constexpr glm::vec2 kBoothHintSize{700.0f, 120.0f};
 constexpr float kBoothHintBottom = 250.0f;
 
-// The result screen, from the top of the 1080 x 1920 reference.
-constexpr float kTopStarsTop = 300.0f;
+// The result screen, from the top of a column the reference's size, centred on the play area and
+// raised so that its content (the middle star's top at 195 to the skip button's foot at 1767)
+// sits in the middle: a play area 1,600 high holds it all, and one 1,770 high (a 9:16 phone
+// above its banner) keeps the side stars below the money display.
+constexpr glm::vec2 kResultColumnSize{1080.0f, 1920.0f};
+constexpr float kResultColumnRaise = 21.0f;
+constexpr float kTopStarsTop = 320.0f;
 constexpr float kTopStarSize = 150.0f;
 constexpr float kMiddleStarSize = 190.0f;
 constexpr float kTopStarSpacing = 200.0f;
 constexpr glm::vec2 kPhotoFrameSize{600.0f, 760.0f};
-constexpr float kPhotoFrameTop = 395.0f;
+constexpr float kPhotoFrameTop = 400.0f;
 constexpr glm::vec2 kPhotoSize{536.0f, 670.0f};
 constexpr glm::vec2 kLikesSize{300.0f, 96.0f};
 constexpr glm::vec2 kPayPillSize{300.0f, 104.0f};
 constexpr float kProgressionTop = 1195.0f;
 constexpr glm::vec2 kProgressionSize{760.0f, 70.0f};
-constexpr float kFirstBarTop = 1290.0f;
-constexpr float kBarSpacing = 84.0f;
+constexpr float kFirstBarTop = 1280.0f;
+constexpr float kBarSpacing = 80.0f;
 constexpr glm::vec2 kScoreBarSize{470.0f, 50.0f};
 constexpr float kBarStarSize = 84.0f;
 constexpr float kBarLabelWidth = 280.0f;
-constexpr float kButtonsTop = 1600.0f;
+constexpr float kButtonsTop = 1570.0f;
 constexpr glm::vec2 kVideoButtonSize{520.0f, UiTheme::kButtonHeight};
 constexpr glm::vec2 kReplayButtonSize{300.0f, UiTheme::kButtonHeight};
-constexpr float kSkipTop = 1760.0f;
+constexpr float kSkipTop = 1712.0f;
 constexpr glm::vec2 kSkipSize{380.0f, 110.0f};
 constexpr float kStarPopSeconds = 0.35f;
 // Darker than a dialog's backdrop: the customer stands right behind the photo.
@@ -122,15 +126,11 @@ constexpr glm::vec4 kRewardDisc{1.0f, 0.84f, 0.7f, 1.0f};
 
 // The gallery viewer, over the level menu.
 constexpr int kGallerySortOrder = 95;
-constexpr glm::vec2 kGalleryPanelSize{1000.0f, 1700.0f};
-constexpr glm::vec2 kGalleryViewport{940.0f, 1380.0f};
+constexpr glm::vec2 kGalleryPanelSize{1000.0f, 1640.0f};
+constexpr glm::vec2 kGalleryViewport{940.0f, 1320.0f};
 constexpr glm::vec2 kGalleryRowSize{900.0f, 360.0f};
 constexpr float kGalleryImageSize = 270.0f;
-
-void AnchorTop(eng::RectTransform& rect, float fromTop, float x = 0.0f) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {x, -fromTop};
-}
+constexpr float kGallerySpacing = 20.0f;
 
 void Scale(eng::Object& object, float scale) { object.GetTransform().SetLocalScale({scale, scale, 1.0f}); }
 
@@ -226,7 +226,7 @@ void BuildBooth(const WorkshopContext& context, eng::Object& screen, SelfiePhase
     group->BlocksRaycasts = false;
     group->Interactable = false;
     eng::RectTransform* finder = UiBuilder::MakeRect(scene, "Viewfinder", &booth->GetObject(), kViewfinderSize);
-    AnchorTop(*finder, kViewfinderTop + kViewfinderSize.y * 0.5f);
+    UiBuilder::AnchorTop(*finder, kViewfinderTop + kViewfinderSize.y * 0.5f);
     const glm::vec2 half = kViewfinderSize * 0.5f;
     for (int corner = 0; corner < 4; ++corner) {
         const glm::vec2 sign{corner % 2 == 0 ? -1.0f : 1.0f, corner < 2 ? 1.0f : -1.0f};
@@ -245,7 +245,9 @@ void BuildBooth(const WorkshopContext& context, eng::Object& screen, SelfiePhase
     UiBuilder::AddImage(dot->GetObject(), eng::ShapeSprites::Circle(34.0f), UiTheme::kCoral, eng::ImageType::Simple)
         ->RaycastTarget = false;
 
-    eng::RectTransform* hint = UiBuilder::MakeRect(scene, "TapToSnap", &booth->GetObject(), kBoothHintSize);
+    // The viewfinder frames her on the whole screen; the hint keeps clear of the notch and banner.
+    eng::RectTransform* hint =
+        UiBuilder::MakeRect(scene, "TapToSnap", &UiBuilder::MakePlayArea(scene, booth->GetObject())->GetObject(), kBoothHintSize);
     hint->AnchorMin = hint->AnchorMax = {0.5f, 0.0f};
     hint->AnchoredPosition = {0.0f, kBoothHintBottom};
     UiBuilder::AddImage(hint->GetObject(), context.theme->FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced)
@@ -322,7 +324,7 @@ void BuildScores(const WorkshopContext& context, eng::Object& holder, SelfieFram
     for (int i = 0; i < 3; ++i) {
         const float top = kFirstBarTop + kBarSpacing * static_cast<float>(i);
         eng::RectTransform* row = UiBuilder::MakeRect(scene, std::string(names[i]) + "Row", &holder, {900.0f, 80.0f});
-        AnchorTop(*row, top);
+        UiBuilder::AnchorTop(*row, top);
         eng::Text* label = AddLabel(scene, &row->GetObject(), theme, "Label", names[i], {kBarLabelWidth, 80.0f},
                                     {-450.0f + kBarLabelWidth * 0.5f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
         label->Effect = eng::TextEffect::Outline;
@@ -341,7 +343,7 @@ void BuildScores(const WorkshopContext& context, eng::Object& holder, SelfieFram
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? kMiddleStarSize : kTopStarSize;
         eng::RectTransform* slot = UiBuilder::MakeRect(scene, "TopStar" + std::to_string(i + 1), &holder, {size, size});
-        AnchorTop(*slot, kTopStarsTop - (i == 1 ? 30.0f : 0.0f), kTopStarSpacing * static_cast<float>(i - 1));
+        UiBuilder::AnchorTop(*slot, kTopStarsTop - (i == 1 ? 30.0f : 0.0f), kTopStarSpacing * static_cast<float>(i - 1));
         frame.TopStars.emplace_back(AddStar(scene, &slot->GetObject(), "Star", size, {0.0f, 0.0f}, star));
         frame.TopStarsSounds.emplace_back(StationFeedback::AddSound(context, &slot->GetObject(), "StarSound", "like"));
     }
@@ -351,7 +353,7 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
     eng::RectTransform* photo = UiBuilder::MakeRect(scene, "PhotoFrame", &holder, kPhotoFrameSize);
-    AnchorTop(*photo, kPhotoFrameTop + kPhotoFrameSize.y * 0.5f);
+    UiBuilder::AnchorTop(*photo, kPhotoFrameTop + kPhotoFrameSize.y * 0.5f);
     UiBuilder::AddImage(photo->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     const float margin = (kPhotoFrameSize.x - kPhotoSize.x) * 0.5f;
     eng::RectTransform* picture = UiBuilder::MakeRect(scene, "Selfie", &photo->GetObject(), kPhotoSize,
@@ -390,7 +392,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
     const eng::Ref<EndPhase> target(&phase);
     eng::Button* replay = AddPill(context, &holder, "ReplayButton", "Replay", UiTheme::kCoral, UiTheme::kCoralDeep,
                                   kReplayButtonSize);
-    AnchorTop(*replay->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, -340.0f);
+    UiBuilder::AnchorTop(*replay->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, -340.0f);
     replay->OnClick.AddListener([target] {
         if (target) target->ReplayLevel();
     });
@@ -398,7 +400,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
 
     eng::Button* video = AddPill(context, &holder, "RVButton", "x2 Watch video", UiTheme::kGreen, UiTheme::kGreenDeep,
                                  kVideoButtonSize);
-    AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 160.0f);
+    UiBuilder::AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 160.0f);
     video->OnClick.AddListener([target] {
         if (target) target->ShowRV();
     });
@@ -406,7 +408,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
     frame.RVButtonGreyOut = video->GetObject().AddComponent<eng::GreyOut>();
 
     eng::RectTransform* loader = UiBuilder::MakeRect(scene, "SkipRVLoader", &holder, kSkipSize);
-    AnchorTop(*loader, kSkipTop);
+    UiBuilder::AnchorTop(*loader, kSkipTop);
     auto* skip = loader->GetObject().AddComponent<SkipRVLoader>();
     skip->DelayBeforeShowingSkipRV = kSkipDelay;
     eng::Text* dots = AddLabel(scene, &loader->GetObject(), *context.theme, "Loading", "...", kSkipSize, {0.0f, 0.0f},
@@ -427,14 +429,17 @@ SelfieFrame* BuildFrame(const WorkshopContext& context, eng::Object& screen, End
     eng::RectTransform* holder = UiBuilder::MakeStretched(scene, "SelfieHolder", &screen);
     UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &holder->GetObject())->GetObject(), nullptr, kResultDim,
                         eng::ImageType::Simple);
+    eng::RectTransform* column = UiBuilder::MakeRect(scene, "Column", &UiBuilder::MakePlayArea(scene, holder->GetObject())->GetObject(),
+                                                     kResultColumnSize, {0.0f, kResultColumnRaise});
+    eng::Object& content = column->GetObject();
     auto* frame = screen.AddComponent<SelfieFrame>();
     frame->SelfieHolder = &holder->GetObject();
-    BuildScores(context, holder->GetObject(), *frame);
-    payCoin = BuildPhoto(context, holder->GetObject(), *frame);
-    eng::RectTransform* slot = UiBuilder::MakeRect(scene, "ProgressionSlot", &holder->GetObject(), kProgressionSize);
-    AnchorTop(*slot, kProgressionTop);
+    BuildScores(context, content, *frame);
+    payCoin = BuildPhoto(context, content, *frame);
+    eng::RectTransform* slot = UiBuilder::MakeRect(scene, "ProgressionSlot", &content, kProgressionSize);
+    UiBuilder::AnchorTop(*slot, kProgressionTop);
     frame->ItemProgress = DayStation::BuildProgressionBar(context, slot->GetObject(), kProgressionSize.x);
-    BuildButtons(context, holder->GetObject(), *frame, phase);
+    BuildButtons(context, content, *frame, phase);
     frame->AfterBarFillWaitTime = kAfterBarFillWait;
     frame->AfterStarFillWaitTime = kAfterStarFillWait;
     frame->ButtonsWaitTime = kButtonsWait;
@@ -462,11 +467,11 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
     RewardPanel built;
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, name, kRewardSortOrder, context.root);
-    eng::RectTransform* area = UiBuilder::MakeStretched(scene, name + "TapArea", &canvas->GetObject());
-    UiBuilder::AddImage(area->GetObject(), nullptr, UiTheme::kBackdrop, eng::ImageType::Simple);
-    built.tapArea = area->GetObject().AddComponent<eng::Button>();
-    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &canvas->GetObject(), kRewardPanelSize);
+    const UiBuilder::Backdropped backdropped =
+        UiBuilder::MakeBackdroppedCanvas(scene, name, kRewardSortOrder, UiTheme::kBackdrop, context.root);
+    eng::RectTransform* canvas = backdropped.canvas;
+    built.tapArea = backdropped.backdrop->GetObject().AddComponent<eng::Button>();
+    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &backdropped.area->GetObject(), kRewardPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced)->RaycastTarget =
         false;
     built.panel = &panel->GetObject();
@@ -636,30 +641,14 @@ eng::Template<CompletedLevelTemplateDebug> GalleryRow(std::shared_ptr<const UiTh
 
 eng::Template<CompletedLevelStorageDebug> GalleryViewer(std::shared_ptr<const UiTheme> theme) {
     return [theme = std::move(theme)](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "GalleryViewer", kGallerySortOrder);
-        UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Backdrop", &root->GetObject())->GetObject(), nullptr,
-                            UiTheme::kBackdrop, eng::ImageType::Simple);
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &root->GetObject(), kGalleryPanelSize);
+        const UiBuilder::Backdropped screen =
+            UiBuilder::MakeBackdroppedCanvas(scene, "GalleryViewer", kGallerySortOrder, UiTheme::kBackdrop);
+        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kGalleryPanelSize);
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
         AddLabel(scene, &panel->GetObject(), *theme, "Title", "Gallery", {800.0f, 120.0f},
                  {0.0f, kGalleryPanelSize.y * 0.5f - 90.0f}, UiTheme::kTitleSize, UiTheme::kInk);
         eng::RectTransform* viewport = UiBuilder::MakeRect(scene, "Viewport", &panel->GetObject(), kGalleryViewport, {0.0f, 10.0f});
-        UiBuilder::AddImage(viewport->GetObject(), nullptr, kClear, eng::ImageType::Simple);
-        viewport->GetObject().AddComponent<eng::RectMask>();
-        eng::RectTransform* content = eng::RectTransform::Create(scene, "Rows", &viewport->GetObject());
-        content->AnchorMin = {0.0f, 1.0f};
-        content->AnchorMax = {1.0f, 1.0f};
-        content->Pivot = {0.5f, 1.0f};
-        content->SizeDelta = {0.0f, 0.0f};
-        auto* column = content->GetObject().AddComponent<eng::VerticalLayoutGroup>();
-        column->Spacing = 20.0f;
-        column->Padding.Top = 20.0f;
-        column->Padding.Bottom = 20.0f;
-        column->ChildAlignment = eng::Alignment::UpperCenter;
-        column->FitContent = true;
-        auto* scroll = viewport->GetObject().AddComponent<eng::ScrollRect>();
-        scroll->Content = content;
-        scroll->Horizontal = false;
+        eng::RectTransform* content = UiBuilder::MakeScrollingColumn(scene, *viewport, "Rows", kGallerySpacing)->Content.Get();
         auto* viewer = content->GetObject().AddComponent<CompletedLevelStorageDebug>();
         viewer->Template = GalleryRow(theme);
 
@@ -669,7 +658,7 @@ eng::Template<CompletedLevelStorageDebug> GalleryViewer(std::shared_ptr<const Ui
             &panel->GetObject());
         close->GetObject().GetComponent<eng::RectTransform>()->AnchoredPosition = {0.0f, -kGalleryPanelSize.y * 0.5f + 110.0f};
         close->GetObject().GetComponent<eng::Button>()->OnClick.AddListener(
-            [&scene, self = eng::Ref<eng::Object>(&root->GetObject())] {
+            [&scene, self = eng::Ref<eng::Object>(&screen.canvas->GetObject())] {
                 if (self) scene.Destroy(self.Get());
             });
         return viewer;
@@ -687,7 +676,8 @@ PayoffStation::Parts PayoffStation::Build(const WorkshopContext& context, const 
 }
 
 void PayoffStation::AddGalleryViewer(const WorkshopContext& context, LevelSelect& menu) {
-    eng::Object* panel = menu.GetObject().FindChild("Panel");
+    eng::Object* area = menu.GetObject().FindChild("PlayArea");
+    eng::Object* panel = area ? area->FindChild("Panel") : nullptr;
     if (!panel) return;
     eng::Object* closeButton = panel->FindChild("Close");
     glm::vec2 place{0.0f, -680.0f};
