@@ -74,7 +74,7 @@ constexpr float kViewfinderTop = 330.0f;
 constexpr float kBracketLength = 120.0f;
 constexpr float kBracketWidth = 14.0f;
 constexpr glm::vec2 kBoothHintSize{700.0f, 120.0f};
-constexpr float kBoothHintBottom = 250.0f;
+constexpr float kBoothHintBottom = 130.0f;
 
 // The result screen, from the top of a column the reference's size, centred on the play area and
 // raised so that its content (the middle star's top at 195 to the skip button's foot at 1767)
@@ -99,7 +99,7 @@ constexpr glm::vec2 kScoreBarSize{470.0f, 50.0f};
 constexpr float kBarStarSize = 84.0f;
 constexpr float kBarLabelWidth = 280.0f;
 constexpr float kButtonsTop = 1570.0f;
-constexpr glm::vec2 kVideoButtonSize{520.0f, UiTheme::kButtonHeight};
+constexpr glm::vec2 kVideoButtonSize{580.0f, UiTheme::kButtonHeight};
 constexpr glm::vec2 kReplayButtonSize{300.0f, UiTheme::kButtonHeight};
 constexpr float kSkipTop = 1712.0f;
 constexpr glm::vec2 kSkipSize{380.0f, 110.0f};
@@ -189,14 +189,6 @@ std::shared_ptr<const eng::AnimatorController> RewardAnimation() {
     return controller;
 }
 
-eng::Text* AddLabel(eng::Scene& scene, eng::Object* parent, const UiTheme& theme, const std::string& name,
-                    const std::string& content, glm::vec2 size, glm::vec2 position, float fontSize, glm::vec4 color) {
-    eng::RectTransform* rect = UiBuilder::MakeRect(scene, name, parent, size, position);
-    eng::Text* text = UiBuilder::AddText(rect->GetObject(), theme, content, fontSize, color);
-    text->RaycastTarget = false;
-    return text;
-}
-
 eng::Button* AddPill(const WorkshopContext& context, eng::Object* parent, const std::string& name, const std::string& label,
                      glm::vec4 color, glm::vec4 outline, glm::vec2 size) {
     auto* pill = context.scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, name, label, color, outline, size),
@@ -252,8 +244,8 @@ void BuildBooth(const WorkshopContext& context, eng::Object& screen, SelfiePhase
     hint->AnchoredPosition = {0.0f, kBoothHintBottom};
     UiBuilder::AddImage(hint->GetObject(), context.theme->FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced)
         ->RaycastTarget = false;
-    AddLabel(scene, &hint->GetObject(), *context.theme, "Text", "Tap to take her selfie!", kBoothHintSize, {0.0f, 0.0f},
-             UiTheme::kBodySize, UiTheme::kPaper);
+    UiBuilder::MakeLabel(scene, *context.theme, &hint->GetObject(), "Text", "Tap to take her selfie!",
+                         kBoothHintSize, {0.0f, 0.0f}, UiTheme::kBodySize, UiTheme::kPaper);
 
     auto* animator = booth->GetObject().AddComponent<eng::Animator>();
     animator->SetController(BoothAnimation());
@@ -325,8 +317,8 @@ void BuildScores(const WorkshopContext& context, eng::Object& holder, SelfieFram
         const float top = kFirstBarTop + kBarSpacing * static_cast<float>(i);
         eng::RectTransform* row = UiBuilder::MakeRect(scene, std::string(names[i]) + "Row", &holder, {900.0f, 80.0f});
         UiBuilder::AnchorTop(*row, top);
-        eng::Text* label = AddLabel(scene, &row->GetObject(), theme, "Label", names[i], {kBarLabelWidth, 80.0f},
-                                    {-450.0f + kBarLabelWidth * 0.5f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
+        eng::Text* label = UiBuilder::MakeLabel(scene, theme, &row->GetObject(), "Label", names[i],
+                                                {kBarLabelWidth, 80.0f}, {-450.0f + kBarLabelWidth * 0.5f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
         label->Effect = eng::TextEffect::Outline;
         label->EffectColor = UiTheme::kInk;
         auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, std::string(names[i]) + "Bar",
@@ -360,19 +352,19 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
                                                       {0.0f, kPhotoFrameSize.y * 0.5f - margin - kPhotoSize.y * 0.5f});
     frame.SelfieImage = UiBuilder::AddImage(picture->GetObject(), nullptr, glm::vec4(1.0f), eng::ImageType::Simple);
     frame.SelfieImage->PreserveAspect = true;
-    AddLabel(scene, &photo->GetObject(), theme, "Caption", "#tiedye", {kPhotoSize.x, 60.0f},
-             {0.0f, -kPhotoFrameSize.y * 0.5f + 38.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kInkSoft);
+    UiBuilder::MakeLabel(scene, theme, &photo->GetObject(), "Caption", "#tiedye",
+                         {kPhotoSize.x, 60.0f}, {0.0f, -kPhotoFrameSize.y * 0.5f + 38.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kInkSoft);
 
     eng::RectTransform* likes = UiBuilder::MakeRect(scene, "LikesHolder", &photo->GetObject(), kLikesSize,
                                                     {-kPhotoFrameSize.x * 0.5f + 70.0f, kPhotoFrameSize.y * 0.5f - 50.0f});
     UiBuilder::AddImage(likes->GetObject(), theme.FlatPillSprite(), UiTheme::kPink, eng::ImageType::Sliced);
     frame.LikesHolder = &likes->GetObject();
-    frame.LikesText = AddLabel(scene, &likes->GetObject(), theme, "LikesText", "0", {170.0f, kLikesSize.y},
-                               {-52.0f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
+    frame.LikesText = UiBuilder::MakeLabel(scene, theme, &likes->GetObject(), "LikesText", "0",
+                                           {170.0f, kLikesSize.y}, {-52.0f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
     frame.LikesText->Wrap = false;
     frame.LikesText->Align = eng::Alignment::MiddleRight;
-    AddLabel(scene, &likes->GetObject(), theme, "Caption", "likes", {110.0f, kLikesSize.y}, {88.0f, -2.0f},
-             UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
+    UiBuilder::MakeLabel(scene, theme, &likes->GetObject(), "Caption", "likes",
+                         {110.0f, kLikesSize.y}, {88.0f, -2.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
 
     eng::RectTransform* pay = UiBuilder::MakeRect(scene, "PayHolder", &photo->GetObject(), kPayPillSize,
                                                   {kPhotoFrameSize.x * 0.5f - 70.0f, -kPhotoFrameSize.y * 0.5f + 30.0f});
@@ -382,8 +374,8 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget =
         false;
     frame.MoneyHolder = &pay->GetObject();
-    frame.MoneyText = AddLabel(scene, &pay->GetObject(), theme, "PayText", "0", {190.0f, kPayPillSize.y},
-                               {40.0f, 0.0f}, UiTheme::kTitleSize * 0.8f, UiTheme::kPaper);
+    frame.MoneyText = UiBuilder::MakeLabel(scene, theme, &pay->GetObject(), "PayText", "0",
+                                           {190.0f, kPayPillSize.y}, {40.0f, 0.0f}, UiTheme::kTitleSize * 0.8f, UiTheme::kPaper);
     return coin;
 }
 
@@ -400,7 +392,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
 
     eng::Button* video = AddPill(context, &holder, "RVButton", "x2 Watch video", UiTheme::kGreen, UiTheme::kGreenDeep,
                                  kVideoButtonSize);
-    UiBuilder::AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 160.0f);
+    UiBuilder::AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 170.0f);
     video->OnClick.AddListener([target] {
         if (target) target->ShowRV();
     });
@@ -411,8 +403,8 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
     UiBuilder::AnchorTop(*loader, kSkipTop);
     auto* skip = loader->GetObject().AddComponent<SkipRVLoader>();
     skip->DelayBeforeShowingSkipRV = kSkipDelay;
-    eng::Text* dots = AddLabel(scene, &loader->GetObject(), *context.theme, "Loading", "...", kSkipSize, {0.0f, 0.0f},
-                               UiTheme::kTitleSize, UiTheme::kPaper);
+    eng::Text* dots = UiBuilder::MakeLabel(scene, *context.theme, &loader->GetObject(), "Loading", "...",
+                                           kSkipSize, {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kPaper);
     skip->LoadingObject = &dots->GetObject();
     eng::Button* no = AddPill(context, &loader->GetObject(), "SkipRVButton", "No, thanks", UiTheme::kInkSoft,
                               UiTheme::kInk, kSkipSize);
@@ -475,8 +467,8 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced)->RaycastTarget =
         false;
     built.panel = &panel->GetObject();
-    AddLabel(scene, &panel->GetObject(), theme, "Title", title, {800.0f, 130.0f}, {0.0f, kRewardPanelSize.y * 0.5f - 110.0f},
-             UiTheme::kTitleSize, UiTheme::kInk);
+    UiBuilder::MakeLabel(scene, theme, &panel->GetObject(), "Title", title,
+                         {800.0f, 130.0f}, {0.0f, kRewardPanelSize.y * 0.5f - 110.0f}, UiTheme::kTitleSize, UiTheme::kInk);
 
     eng::RectTransform* item = UiBuilder::MakeRect(scene, "Item", &panel->GetObject(), {kRewardIconSize, kRewardIconSize},
                                                    {0.0f, 60.0f});
@@ -497,8 +489,8 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
     animator->SetController(RewardAnimation());
 
     if (!hint.empty()) {
-        AddLabel(scene, &panel->GetObject(), theme, "Hint", hint, {800.0f, 90.0f}, {0.0f, -kRewardPanelSize.y * 0.5f + 90.0f},
-                 UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+        UiBuilder::MakeLabel(scene, theme, &panel->GetObject(), "Hint", hint,
+                             {800.0f, 90.0f}, {0.0f, -kRewardPanelSize.y * 0.5f + 90.0f}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     }
     auto* screen = canvas->GetObject().AddComponent<RewardScreenAnimation>();
     screen->ScreenCanvas = canvas->GetObject().GetComponent<eng::Canvas>();
@@ -553,8 +545,8 @@ RvSingleRewardScreen* BuildToolBoxScreen(const WorkshopContext& context) {
                                                      {0.0f, -kRewardPanelSize.y * 0.5f + 100.0f});
     auto* skip = loader->GetObject().AddComponent<SkipRVLoader>();
     skip->DelayBeforeShowingSkipRV = kSkipDelay;
-    eng::Text* dots = AddLabel(context.scene, &loader->GetObject(), *context.theme, "Loading", "...", kSkipSize,
-                               {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kInkSoft);
+    eng::Text* dots = UiBuilder::MakeLabel(context.scene, *context.theme, &loader->GetObject(), "Loading", "...",
+                                           kSkipSize, {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kInkSoft);
     skip->LoadingObject = &dots->GetObject();
     eng::Button* no = AddPill(context, &loader->GetObject(), "ToolBoxSkipButton", "No, thanks", UiTheme::kInkSoft,
                               UiTheme::kInk, kSkipSize);
@@ -622,10 +614,10 @@ eng::Template<CompletedLevelTemplateDebug> GalleryRow(std::shared_ptr<const UiTh
         UiBuilder::AddImage(rect->GetObject(), theme->PanelSprite(), UiTheme::kCream, eng::ImageType::Sliced);
         auto* row = rect->GetObject().AddComponent<CompletedLevelTemplateDebug>();
         const float textY = kGalleryRowSize.y * 0.5f - 38.0f;
-        row->Outfit = AddLabel(scene, &rect->GetObject(), *theme, "Outfit", "", {420.0f, 60.0f}, {-220.0f, textY},
-                               UiTheme::kSmallTextSize, UiTheme::kInk);
-        row->Tie = AddLabel(scene, &rect->GetObject(), *theme, "Tie", "", {420.0f, 60.0f}, {220.0f, textY},
-                            UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+        row->Outfit = UiBuilder::MakeLabel(scene, *theme, &rect->GetObject(), "Outfit", "",
+                                           {420.0f, 60.0f}, {-220.0f, textY}, UiTheme::kSmallTextSize, UiTheme::kInk);
+        row->Tie = UiBuilder::MakeLabel(scene, *theme, &rect->GetObject(), "Tie", "",
+                                        {420.0f, 60.0f}, {220.0f, textY}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
         eng::Ref<eng::UiImage>* images[] = {&row->Painted, &row->Thumbsnail, &row->Selfie};
         for (int i = 0; i < 3; ++i) {
             eng::RectTransform* image = UiBuilder::MakeRect(scene, i == 0 ? "Painted" : i == 1 ? "Thumbsnail" : "Selfie",
@@ -645,8 +637,8 @@ eng::Template<CompletedLevelStorageDebug> GalleryViewer(std::shared_ptr<const Ui
             UiBuilder::MakeBackdroppedCanvas(scene, "GalleryViewer", kGallerySortOrder, UiTheme::kBackdrop);
         eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kGalleryPanelSize);
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-        AddLabel(scene, &panel->GetObject(), *theme, "Title", "Gallery", {800.0f, 120.0f},
-                 {0.0f, kGalleryPanelSize.y * 0.5f - 90.0f}, UiTheme::kTitleSize, UiTheme::kInk);
+        UiBuilder::MakeLabel(scene, *theme, &panel->GetObject(), "Title", "Gallery",
+                             {800.0f, 120.0f}, {0.0f, kGalleryPanelSize.y * 0.5f - 90.0f}, UiTheme::kTitleSize, UiTheme::kInk);
         eng::RectTransform* viewport = UiBuilder::MakeRect(scene, "Viewport", &panel->GetObject(), kGalleryViewport, {0.0f, 10.0f});
         eng::RectTransform* content = UiBuilder::MakeScrollingColumn(scene, *viewport, "Rows", kGallerySpacing)->Content.Get();
         auto* viewer = content->GetObject().AddComponent<CompletedLevelStorageDebug>();

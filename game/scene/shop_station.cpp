@@ -67,13 +67,13 @@ constexpr int kConfettiPieces = 70;
 constexpr glm::vec2 kBoardSize{250.0f, 410.0f};
 constexpr float kLevelIconSize = 130.0f;
 constexpr float kBoardGap = 12.0f;
-constexpr float kBoardsBottom = 360.0f;
+constexpr float kBoardsBottom = 220.0f;
 constexpr glm::vec2 kTabSize{236.0f, 76.0f};
 constexpr glm::vec2 kBuySize{226.0f, 100.0f};
 constexpr float kIconSize = 52.0f;
 constexpr float kMarkSize = 56.0f;
 constexpr glm::vec2 kBottomButtonSize{460.0f, 130.0f};
-constexpr float kBottomButtonBottom = 200.0f;
+constexpr float kBottomButtonBottom = 60.0f;
 // The board colour of each category in catalogue order; more categories take them round again.
 constexpr glm::vec4 kBoardColours[] = {UiTheme::kOrange, UiTheme::kGreen, {0.98f, 0.74f, 0.2f, 1.0f}, UiTheme::kPink};
 constexpr glm::vec4 kBoardDeep[] = {UiTheme::kOrangeDeep, UiTheme::kGreenDeep, {0.6f, 0.42f, 0.04f, 1.0f},

@@ -117,4 +117,13 @@ eng::Text* UiBuilder::AddText(eng::Object& object, const UiTheme& theme, const s
     return text;
 }
 
+eng::Text* UiBuilder::MakeLabel(eng::Scene& scene, const UiTheme& theme, eng::Object* parent, std::string name,
+                                const std::string& content, glm::vec2 size, glm::vec2 position, float fontSize,
+                                glm::vec4 color) {
+    eng::RectTransform* rect = MakeRect(scene, std::move(name), parent, size, position);
+    eng::Text* text = AddText(rect->GetObject(), theme, content, fontSize, color);
+    text->RaycastTarget = false;
+    return text;
+}
+
 }  // namespace dye

@@ -65,6 +65,10 @@ public:
 
     static eng::UiImage* AddImage(eng::Object& object, std::shared_ptr<eng::Sprite> sprite, glm::vec4 color,
                                   eng::ImageType type);
+    // A text in a rectangle of its own that takes no touches.
+    static eng::Text* MakeLabel(eng::Scene& scene, const UiTheme& theme, eng::Object* parent, std::string name,
+                                const std::string& content, glm::vec2 size, glm::vec2 position, float fontSize,
+                                glm::vec4 color);
     static eng::Text* AddText(eng::Object& object, const UiTheme& theme, const std::string& content, float fontSize,
                               glm::vec4 color);
 };
