@@ -14,12 +14,14 @@ uniform mat4 _Model;
 uniform mat4 _NormalMatrix;
 uniform mat4 _View;
 uniform mat4 _Projection;
+uniform vec3 _LightDirection;
 
-out vec3 vNormal;
+// The wrapped light term, linear in the normal: per vertex, squared per pixel.
+out float vWrap;
 out vec2 vUv;
 
 void main() {
-    vNormal = mat3(_NormalMatrix) * normal;
+    vWrap = dot(normalize(mat3(_NormalMatrix) * normal), _LightDirection) * 0.5 + 0.5;
     vUv = uv0;
     gl_Position = _Projection * _View * _Model * vec4(position, 1.0);
 }
@@ -29,27 +31,27 @@ void main() {
 uniform highp sampler2D _MainTex;
 uniform highp sampler2D _OverlayMap;
 uniform float _OverlayOpacity;
-uniform vec3 _LightDirection;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 
-in vec3 vNormal;
+in float vWrap;
 in vec2 vUv;
 out vec4 fragColor;
 
 const float kSoak = 0.35;
 
 void main() {
-    vec3 overlay = texture(_OverlayMap, vUv).rgb;
     float washed = clamp(_OverlayOpacity, 0.0, 1.0);
     // As on the flat shirt: red shades around one half, blue is the share of the dye the cloth
     // kept (the cotton's grain, the bands' pale lines), and washed dye sinks deeper where it is thick.
     vec3 dye = clamp(texture(_MainTex, vUv).rgb, 0.0, 1.0);
-    vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
-    vec3 cloth = 1.0 - clamp(tint, 0.0, 1.0);
-    cloth *= mix(1.0, overlay.r * 2.0, washed);
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
+    vec3 cloth = dye;
+    if (washed > 0.0) {
+        vec3 overlay = texture(_OverlayMap, vUv).rgb;
+        vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
+        cloth = (1.0 - clamp(tint, 0.0, 1.0)) * mix(1.0, overlay.r * 2.0, washed);
+    }
+    float wrapped = gl_FrontFacing ? vWrap : 1.0 - vWrap;
     vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.3 + 0.7 * wrapped * wrapped);
     fragColor = vec4(cloth * light, 1.0);
 }

@@ -17,12 +17,14 @@ uniform mat4 _Model;
 uniform mat4 _NormalMatrix;
 uniform mat4 _View;
 uniform mat4 _Projection;
+uniform vec3 _LightDirection;
 
-out vec3 vNormal;
+// The wrapped light term, linear in the normal: per vertex, squared per pixel.
+out float vWrap;
 out vec2 vUv;
 
 void main() {
-    vNormal = mat3(_NormalMatrix) * normal;
+    vWrap = dot(normalize(mat3(_NormalMatrix) * normal), _LightDirection) * 0.5 + 0.5;
     vUv = uv0;
     gl_Position = _Projection * _View * _Model * vec4(position, 1.0);
 }
@@ -32,11 +34,10 @@ void main() {
 uniform highp sampler2D _MainTex;
 uniform highp sampler2D _OverlayMap;
 uniform float _OverlayOpacity;
-uniform vec3 _LightDirection;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 
-in vec3 vNormal;
+in float vWrap;
 in vec2 vUv;
 out vec4 fragColor;
 
@@ -45,9 +46,12 @@ const float kThreads = 420.0;
 
 float Weave(vec2 uv) {
     vec2 thread = uv * kThreads;
-    // Warp and weft alternate over and under: a checker of slightly raised threads.
-    float warp = 0.5 + 0.5 * sin(thread.x * 6.2831853);
-    float weft = 0.5 + 0.5 * sin(thread.y * 6.2831853);
+    // Warp and weft alternate over and under: a checker of slightly raised threads. Each
+    // thread's rise is a parabola in the phase of a sine, which at this depth reads the same
+    // and costs a software renderer far less.
+    vec2 across = 2.0 * fract(thread + 0.25) - 1.0;
+    float warp = 1.0 - across.x * across.x;
+    float weft = 1.0 - across.y * across.y;
     float over = step(0.5, fract(floor(thread.x) * 0.5 + floor(thread.y) * 0.5));
     float lit = mix(warp, weft, over);
     // Fades out where threads are finer than a pixel, so it never shimmers.
@@ -58,14 +62,18 @@ float Weave(vec2 uv) {
 const float kSoak = 0.35;
 
 void main() {
-    vec3 overlay = texture(_OverlayMap, vUv).rgb;
     float washed = clamp(_OverlayOpacity, 0.0, 1.0);
     vec3 dye = clamp(texture(_MainTex, vUv).rgb, 0.0, 1.0);
-    vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
-    vec3 cloth = (1.0 - clamp(tint, 0.0, 1.0)) * Weave(vUv);
-    cloth *= mix(1.0, overlay.r * 2.0, washed);
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
+    // Unwashed, the cloth is its dye: the overlay's sample and the soak are skipped for the
+    // whole draw until the wash begins.
+    vec3 cloth = dye;
+    if (washed > 0.0) {
+        vec3 overlay = texture(_OverlayMap, vUv).rgb;
+        vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
+        cloth = (1.0 - clamp(tint, 0.0, 1.0)) * mix(1.0, overlay.r * 2.0, washed);
+    }
+    cloth *= Weave(vUv);
+    float wrapped = gl_FrontFacing ? vWrap : 1.0 - vWrap;
     vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.35 + 0.65 * wrapped * wrapped);
     fragColor = vec4(cloth * light, 1.0);
 }
