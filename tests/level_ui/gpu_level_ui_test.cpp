@@ -10,12 +10,12 @@
 #include "engine/gfx/image_codec.h"
 #include "engine/gfx/render_texture.h"
 #include "engine/ui/canvas_renderer.h"
-#include "game/phases/placeholder_phase.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/zoomable.h"
 #include "tests/support/headless_gpu.h"
+#include "tests/support/placeholder_phase.h"
 #include "tests/widgets/widget_test.h"
 
 namespace dye::testing {
