@@ -40,8 +40,8 @@ bool ShirtKeeper::KeepShirt(const TShirtController& shirt, std::shared_ptr<eng::
         return false;
     }
     try {
-        storage->SaveNewLevel(shirt.OutfitInventoryItem, shirt.TieInventoryItem, std::move(painted),
-                              std::move(thumbnail), std::move(selfie));
+        storage->SaveNewLevelInBackground(shirt.OutfitInventoryItem, shirt.TieInventoryItem, std::move(painted),
+                                          std::move(thumbnail), std::move(selfie));
     } catch (const std::exception& fault) {
         eng::Log::Warning(what + " is not kept in the gallery: " + fault.what());
         return false;
