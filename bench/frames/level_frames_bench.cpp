@@ -1,6 +1,7 @@
 // Whole frames of the game as the bot plays its first level on the GPU, each finished before it
 // is timed (through --frame-stats), reported as the median frame per phase in milliseconds
-// (the counters; the time column is the whole level). For a phone-like budget on llvmpipe:
+// (the counters; the time column is the whole level), with no ads filled. For a phone-like budget
+// on llvmpipe:
 //   LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy taskset -c 0,1 bench_frames
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/gfx/graphics.h"
 #include "engine/platform/app.h"
+#include "engine/sdk/ad_fill.h"
 #include "game/autoplay/autoplay_bot.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_phase.h"
@@ -59,6 +61,9 @@ std::map<std::string, std::vector<double>> PlayLevel(dye::FluidQuality::Tier tie
         sceneOptions.silent = true;
         sceneOptions.renderer = &app.GetRenderer();
         sceneOptions.quality = tier;
+        // On a phone the publisher's SDK draws its videos itself; its stand-in here would only
+        // add full-screen cards to the game's frames.
+        sceneOptions.adFill = eng::AdFill::None;
         sceneOptions.graphics = std::make_shared<eng::Graphics>(sceneOptions.assetsDir / "shaders");
         dye::GameScene game(scene, sceneOptions);
         dye::AutoplayBot bot(scene, game.Controller(), options.seed);

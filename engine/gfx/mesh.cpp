@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/log.h"
 #include "engine/gfx/gpu_context.h"
 
@@ -56,6 +58,20 @@ void Mesh::MarkDirty(Stream stream, bool recheck) {
 
 void Mesh::SetPositions(std::span<const glm::vec3> positions) {
     MarkDirty(kPositions, CopyInto(positions_, positions));
+    boundsStale_ = true;
+}
+
+const Mesh::Bounds& Mesh::LocalBounds() const {
+    if (!boundsStale_) return bounds_;
+    boundsStale_ = false;
+    bounds_ = {};
+    if (positions_.empty()) return bounds_;
+    bounds_ = {positions_.front(), positions_.front()};
+    for (const glm::vec3& position : positions_) {
+        bounds_.min = glm::min(bounds_.min, position);
+        bounds_.max = glm::max(bounds_.max, position);
+    }
+    return bounds_;
 }
 
 void Mesh::SetNormals(std::span<const glm::vec3> normals) { MarkDirty(kNormals, CopyInto(normals_, normals)); }
@@ -75,6 +91,7 @@ void Mesh::Clear() {
     uv0_.clear();
     colors_.clear();
     indices_.clear();
+    boundsStale_ = true;
     for (std::size_t stream = 0; stream < kStreamCount; ++stream) MarkDirty(static_cast<Stream>(stream), true);
 }
 

@@ -54,6 +54,13 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     std::size_t VertexCount() const { return positions_.size(); }
 
+    // The box around the positions, worked out again after they change; zero size when empty.
+    struct Bounds {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+    };
+    const Bounds& LocalBounds() const;
+
     // Why the mesh cannot be drawn (stream sizes, indices out of range), empty when it can.
     std::string Fault() const;
 
@@ -91,6 +98,8 @@ private:
     std::size_t lastUploadBytes_ = 0;
     bool checked_ = false;
     bool drawable_ = false;
+    mutable Bounds bounds_;
+    mutable bool boundsStale_ = true;
 };
 
 }  // namespace eng

@@ -12,8 +12,10 @@
 #include "engine/core/enabled_set.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/gfx/frustum.h"
 #include "engine/gfx/gpu_context.h"
 #include "engine/gfx/light.h"
+#include "engine/gfx/mesh.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/render_texture.h"
 
@@ -56,6 +58,7 @@ void Renderer::RemoveOverlayPass(IRenderPass& pass) {
 
 void Renderer::Render(Scene& scene, glm::ivec2 screenSize) {
     if (!GpuContext::IsLive()) return;
+    drawCalls_ = 0;
     cameras_.clear();
     const std::vector<Camera*>& enabled = scene.Service<EnabledSet<Camera>>().Items();
     bool screenDrawn = false;
@@ -87,10 +90,10 @@ void Renderer::RenderCamera(Camera& camera, glm::ivec2 screenSize) {
     }
     ClearBound(camera.Clear, camera.ClearColor);
 
-    CollectDraws(camera);
-    ChooseLight(camera.GetScene());
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix();
+    CollectDraws(camera, Frustum(projection * view));
+    ChooseLight(camera.GetScene());
     const glm::vec3 position = camera.GetTransform().Position();
     // Cameras see the world left-handed (+x to the right while looking down +z), which
     // mirrors the winding on screen: front faces are the clockwise ones here.
@@ -100,7 +103,7 @@ void Renderer::RenderCamera(Camera& camera, glm::ivec2 screenSize) {
     glFrontFace(GL_CCW);
 }
 
-void Renderer::CollectDraws(const Camera& camera) {
+void Renderer::CollectDraws(const Camera& camera, const Frustum& frustum) {
     opaque_.clear();
     transparent_.clear();
     Scene& scene = camera.GetScene();
@@ -113,8 +116,11 @@ void Renderer::CollectDraws(const Camera& camera) {
             renderer->DrawnMaterial() == nullptr) {
             continue;
         }
-        const float depth = glm::dot(renderer->GetTransform().Position() - position, forward);
-        const Draw draw{renderer, depth, static_cast<std::uint32_t>(i)};
+        const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+        const Mesh::Bounds& bounds = renderer->GetMesh()->LocalBounds();
+        if (!frustum.Overlaps(bounds.min, bounds.max, model)) continue;
+        const float depth = glm::dot(glm::vec3(model[3]) - position, forward);
+        const Draw draw{renderer, model, depth, static_cast<std::uint32_t>(i)};
         if (renderer->Queue == RenderQueue::Transparent) {
             transparent_.push_back(draw);
         } else {
@@ -144,16 +150,15 @@ void Renderer::DrawList(const std::vector<Draw>& draws, const glm::mat4& view, c
                         glm::vec3 cameraPosition) {
     for (const Draw& draw : draws) {
         Material& material = *draw.renderer->DrawnMaterial();
-        const glm::mat4 model = draw.renderer->GetTransform().LocalToWorld();
-        material.SetMatrix("_Model", model);
-        material.SetMatrix("_NormalMatrix", glm::transpose(glm::inverse(model)));
+        material.SetMatrix("_Model", draw.model);
+        material.SetMatrix("_NormalMatrix", glm::transpose(glm::inverse(draw.model)));
         material.SetMatrix("_View", view);
         material.SetMatrix("_Projection", projection);
         material.SetVector("_CameraPosition", glm::vec4(cameraPosition, 1.0f));
         material.SetVector("_LightDirection", glm::vec4(light_.toLight, 0.0f));
         material.SetColor("_LightColor", light_.color);
         material.SetColor("_AmbientColor", light_.ambient);
-        if (material.Bind()) draw.renderer->GetMesh()->Draw();
+        if (material.Bind() && draw.renderer->GetMesh()->Draw()) ++drawCalls_;
     }
 }
 

@@ -13,13 +13,14 @@
 namespace eng {
 
 class Camera;
+class Frustum;
 class MeshRenderer;
 class Scene;
 
 // The forward renderer. Each frame every active camera of the scene, in ascending Depth,
 // clears its target (or the screen) and draws the opaque renderers nearest first, then
-// the transparent ones farthest first; then the overlay passes draw onto the screen in
-// ascending order. Materials receive the standard uniforms before each draw:
+// the transparent ones farthest first, skipping those wholly outside its view; then the
+// overlay passes draw onto the screen in ascending order. Materials receive the standard uniforms before each draw:
 //   mat4 _Model, _NormalMatrix (inverse transpose of _Model), _View, _Projection;
 //   vec3 _CameraPosition, _LightDirection (unit, from surfaces towards the light);
 //   vec4 _LightColor, _AmbientColor.
@@ -46,9 +47,14 @@ public:
     // captures that must not wait for the next frame.
     void RenderCamera(Camera& camera, glm::ivec2 screenSize);
 
+    // Meshes drawn by the cameras since the last Render began; those wholly outside a camera's
+    // view are skipped and not counted.
+    int DrawCalls() const { return drawCalls_; }
+
 private:
     struct Draw {
         MeshRenderer* renderer;
+        glm::mat4 model;
         float depth;  // along the camera's forward
         std::uint32_t sequence;
     };
@@ -62,7 +68,7 @@ private:
         int order;
     };
 
-    void CollectDraws(const Camera& camera);
+    void CollectDraws(const Camera& camera, const Frustum& frustum);
     void ChooseLight(Scene& scene);
     void DrawList(const std::vector<Draw>& draws, const glm::mat4& view, const glm::mat4& projection,
                   glm::vec3 cameraPosition);
@@ -78,6 +84,7 @@ private:
         glm::vec4 ambient{0.5f};
     };
     FrameLight light_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace eng

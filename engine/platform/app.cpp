@@ -194,7 +194,7 @@ int App::Run(Scene& scene) {
             // The offscreen driver's swap never makes a software renderer draw: unfinished,
             // frames queue up without bound and the next read-back stalls on all of them.
             if (options_.headless || frameStats_.IsOpen()) window_->Finish();
-            if (frameStats_.IsOpen()) frameStats_.EndFrame(frame, frameLabel_ ? frameLabel_() : std::string_view());
+            if (frameStats_.IsOpen()) frameStats_.EndFrame(frame, frameLabel_ ? frameLabel_() : std::string_view(), renderer_.DrawCalls());
 
             // Vsync paces windowed runs to the display; this holds them to the game's own rate.
             if (!options_.headless && !lastFrame && rate > 0) {

@@ -17,7 +17,7 @@ void FrameStats::BeginFrame() {
     cpuStart_ = std::clock();
 }
 
-void FrameStats::EndFrame(long frame, std::string_view label) {
+void FrameStats::EndFrame(long frame, std::string_view label, int draws) {
     if (!file_) return;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
     const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart_) / CLOCKS_PER_SEC;
@@ -26,7 +26,7 @@ void FrameStats::EndFrame(long frame, std::string_view label) {
     for (const char c : label) {
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) std::fputc(c, file_);
     }
-    std::fprintf(file_, "\",\"wall_ms\":%.3f,\"cpu_ms\":%.3f}\n", wallMs, cpuMs);
+    std::fprintf(file_, "\",\"wall_ms\":%.3f,\"cpu_ms\":%.3f,\"draws\":%d}\n", wallMs, cpuMs, draws);
 }
 
 }  // namespace eng

@@ -9,10 +9,11 @@
 namespace eng {
 
 // The per-frame timings of --frame-stats: one JSON object a line,
-//   {"frame":N,"phase":"...","wall_ms":W,"cpu_ms":C}
+//   {"frame":N,"phase":"...","wall_ms":W,"cpu_ms":C,"draws":D}
 // with the label the game gives the frame (its current phase), the wall time from the frame's
-// start until its drawing completed, and the CPU time the process spent meanwhile on all its
-// threads (a software renderer's included, so it can exceed the wall time).
+// start until its drawing completed, the CPU time the process spent meanwhile on all its
+// threads (a software renderer's included, so it can exceed the wall time), and the meshes the
+// cameras drew.
 class FrameStats {
 public:
     FrameStats() = default;
@@ -26,7 +27,7 @@ public:
 
     void BeginFrame();
     // Writes the line of the frame begun last; call once its drawing has completed.
-    void EndFrame(long frame, std::string_view label);
+    void EndFrame(long frame, std::string_view label, int draws);
 
 private:
     std::FILE* file_ = nullptr;

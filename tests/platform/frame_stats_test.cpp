@@ -34,7 +34,7 @@ TEST(FrameStatsTest, TheOptionNamesTheFileAndNeedsOne) {
     EXPECT_NE(std::string(eng::CommandLineUsage()).find("[--frame-stats FILE]"), std::string::npos);
 }
 
-TEST(FrameStatsTest, EachFrameIsOneJsonLineWithItsLabelAndTimes) {
+TEST(FrameStatsTest, EachFrameIsOneJsonLineWithItsLabelTimesAndDraws) {
     const TempDir dir;
     {
         eng::FrameStats stats;
@@ -43,7 +43,7 @@ TEST(FrameStatsTest, EachFrameIsOneJsonLineWithItsLabelAndTimes) {
         for (long frame = 0; frame < 3; ++frame) {
             stats.BeginFrame();
             if (frame == 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            stats.EndFrame(frame, labels[frame]);
+            stats.EndFrame(frame, labels[frame], static_cast<int>(frame) * 7);
         }
     }
     const std::vector<nlohmann::json> lines = ReadLines(dir / "stats.jsonl");
@@ -55,6 +55,7 @@ TEST(FrameStatsTest, EachFrameIsOneJsonLineWithItsLabelAndTimes) {
         EXPECT_EQ(lines[i]["phase"], written[i]);
         EXPECT_GE(lines[i]["wall_ms"].get<double>(), 0.0);
         EXPECT_GE(lines[i]["cpu_ms"].get<double>(), 0.0);
+        EXPECT_EQ(lines[i]["draws"], static_cast<int>(i) * 7);
     }
     EXPECT_GE(lines[2]["wall_ms"].get<double>(), 5.0) << "the wall time covers the whole frame";
 }

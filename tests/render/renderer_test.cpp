@@ -1,8 +1,10 @@
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/camera.h"
@@ -166,6 +168,40 @@ TEST_F(RendererTest, HiddenDisabledAndInactiveRenderersDrawNothing) {
     scene_.Get().Destroy(&child->GetObject());
     screen = RenderFrame();
     EXPECT_EQ(ColorAt(screen, *camera, spots[2]), (Rgb{0, 0, 0}));
+}
+
+TEST_F(RendererTest, MeshesWhollyOutsideTheViewAreSkippedAndOnesAcrossItsEdgeStillDraw) {
+    eng::Camera* camera = MainCamera();
+    scene_.AddQuad("in view", {0, 0, 6}, 1.0f, scene_.Unlit(kRed));
+    scene_.AddQuad("behind", {0, 0, -6}, 1.0f, scene_.Unlit(kRed));
+    scene_.AddQuad("far to the left", {-40, 0, 6}, 1.0f, scene_.Unlit(kRed));
+    scene_.AddQuad("beyond the far clip", {0, 0, camera->FarClip + 10.0f}, 1.0f, scene_.Unlit(kRed));
+    // Its centre is off screen, but its right half reaches in across the left edge.
+    const float edge = 6.0f * std::tan(glm::radians(camera->FieldOfView * 0.5f)) *
+                       (static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y));
+    scene_.AddQuad("across the edge", {-edge - 0.5f, -1.5f, 6}, 2.0f, scene_.Unlit(kGreen));
+
+    const eng::Image screen = RenderFrame();
+    EXPECT_EQ(renderer_.DrawCalls(), 2);
+    EXPECT_EQ(ColorAt(screen, *camera, {0, 0, 6}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(PixelAt(screen, {0, RenderScene::PixelOf(*camera, {0, -1.5f, 6}, kScreen).y}), (Rgb{0, 255, 0}));
+
+    // A deformed or rebuilt mesh is judged by where its vertices are now.
+    eng::MeshRenderer* moving = scene_.AddQuad("moving", {0, 0, 6}, 1.0f, scene_.Unlit(kRed));
+    auto mesh = std::make_shared<eng::Mesh>("moving quad");
+    const auto shifted = [&](glm::vec3 offset) {
+        std::vector<glm::vec3> positions = scene_.Quad()->Positions();
+        for (glm::vec3& position : positions) position += offset;
+        return positions;
+    };
+    mesh->SetPositions(shifted({40, 0, 0}));
+    mesh->SetIndices(scene_.Quad()->Indices());
+    moving->SetMesh(mesh);
+    RenderFrame();
+    EXPECT_EQ(renderer_.DrawCalls(), 2);
+    mesh->SetPositions(shifted({0, 0, 0}));
+    RenderFrame();
+    EXPECT_EQ(renderer_.DrawCalls(), 3);
 }
 
 TEST_F(RendererTest, AMaterialInstanceBelongsToOneRenderer) {
