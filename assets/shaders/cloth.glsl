@@ -10,12 +10,13 @@ uniform float _OverlayOpacity;
 
 const float kSoak = 0.35;
 
-// `grain` scales the cloth's own brightness before the overlay shades it.
-vec3 WashedCloth(vec2 uv, float grain) {
-    vec3 overlay = texture(_OverlayMap, uv).rgb;
+vec3 WashedCloth(vec2 uv) {
     float washed = clamp(_OverlayOpacity, 0.0, 1.0);
     vec3 dye = clamp(texture(_MainTex, uv).rgb, 0.0, 1.0);
+    // Unwashed, the cloth is its dye: the overlay's sample and the soak are skipped for the
+    // whole draw until the wash begins.
+    if (washed <= 0.0) return dye;
+    vec3 overlay = texture(_OverlayMap, uv).rgb;
     vec3 tint = (1.0 - pow(dye, vec3(1.0 + kSoak * washed))) * mix(1.0, overlay.b * 2.0, washed);
-    vec3 cloth = (1.0 - clamp(tint, 0.0, 1.0)) * grain;
-    return cloth * mix(1.0, overlay.r * 2.0, washed);
+    return (1.0 - clamp(tint, 0.0, 1.0)) * mix(1.0, overlay.r * 2.0, washed);
 }

@@ -10,15 +10,12 @@ precision highp float;
 
 #ifdef FRAGMENT
 #include "cloth.glsl"
-#include "lighting.glsl"
+#include "lit_fragment.glsl"
 
-in vec3 vNormal;
-in vec2 vUv;
 out vec4 fragColor;
 
 void main() {
-    vec3 cloth = WashedCloth(vUv, 1.0);
-    float wrapped = Wrapped(FacingNormal(vNormal));
-    fragColor = vec4(cloth * Lit(0.3 + 0.7 * wrapped * wrapped), 1.0);
+    float wrapped = FacingWrap();
+    fragColor = vec4(WashedCloth(vUv) * Lit(0.3 + 0.7 * wrapped * wrapped), 1.0);
 }
 #endif

@@ -20,7 +20,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-#include "lighting.glsl"
+#include "light.glsl"
 
 uniform vec4 _BottomColor;
 uniform float _FillHeight;

@@ -1,13 +1,15 @@
-// The vertex stage of lit surfaces: the normal turned into the world, the texture coordinate and
-// the vertex colour passed on.
+// The vertex stage of lit surfaces. The wrapped light term is linear in the normal, so it is
+// worked out per vertex (exact on flat faces) and only shaped per pixel: a software renderer
+// shades far fewer operations a pixel.
 #include "mesh_vertex.glsl"
+#include "light.glsl"
 
-out vec3 vNormal;
+out float vWrap;
 out vec2 vUv;
 out vec4 vColor;
 
 void main() {
-    vNormal = mat3(_NormalMatrix) * normal;
+    vWrap = Wrapped(normalize(mat3(_NormalMatrix) * normal));
     vUv = uv0;
     vColor = color;
     gl_Position = _Projection * _View * _Model * vec4(position, 1.0);

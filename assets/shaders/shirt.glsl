@@ -9,10 +9,8 @@ precision highp float;
 
 #ifdef FRAGMENT
 #include "cloth.glsl"
-#include "lighting.glsl"
+#include "lit_fragment.glsl"
 
-in vec3 vNormal;
-in vec2 vUv;
 out vec4 fragColor;
 
 // Threads across the shirt's texture space.
@@ -20,9 +18,12 @@ const float kThreads = 420.0;
 
 float Weave(vec2 uv) {
     vec2 thread = uv * kThreads;
-    // Warp and weft alternate over and under: a checker of slightly raised threads.
-    float warp = 0.5 + 0.5 * sin(thread.x * 6.2831853);
-    float weft = 0.5 + 0.5 * sin(thread.y * 6.2831853);
+    // Warp and weft alternate over and under: a checker of slightly raised threads. Each
+    // thread's rise is a parabola in the phase of a sine, which at this depth reads the same
+    // and costs a software renderer far less.
+    vec2 across = 2.0 * fract(thread + 0.25) - 1.0;
+    float warp = 1.0 - across.x * across.x;
+    float weft = 1.0 - across.y * across.y;
     float over = step(0.5, fract(floor(thread.x) * 0.5 + floor(thread.y) * 0.5));
     float lit = mix(warp, weft, over);
     // Fades out where threads are finer than a pixel, so it never shimmers.
@@ -31,8 +32,8 @@ float Weave(vec2 uv) {
 }
 
 void main() {
-    vec3 cloth = WashedCloth(vUv, Weave(vUv));
-    float wrapped = Wrapped(FacingNormal(vNormal));
+    vec3 cloth = WashedCloth(vUv) * Weave(vUv);
+    float wrapped = FacingWrap();
     fragColor = vec4(cloth * Lit(0.35 + 0.65 * wrapped * wrapped), 1.0);
 }
 #endif

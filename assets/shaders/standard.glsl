@@ -1,5 +1,5 @@
 #version 300 es
-// Lit surfaces: "_Color" x "_MainTex" x vertex colour, under the wrapped light of lighting.glsl
+// Lit surfaces: "_Color" x "_MainTex" x vertex colour, under the wrapped light of lit_vertex.glsl
 // plus ambient, lit on both sides. Alpha passes through for the transparent queue.
 precision highp float;
 
@@ -8,19 +8,16 @@ precision highp float;
 #endif
 
 #ifdef FRAGMENT
-#include "lighting.glsl"
+#include "lit_fragment.glsl"
 
 uniform highp sampler2D _MainTex;
 uniform vec4 _Color;
 
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 out vec4 fragColor;
 
 void main() {
     vec4 albedo = _Color * texture(_MainTex, vUv) * vColor;
-    float wrapped = Wrapped(FacingNormal(vNormal));
+    float wrapped = FacingWrap();
     fragColor = vec4(albedo.rgb * Lit(wrapped * wrapped), albedo.a);
 }
 #endif

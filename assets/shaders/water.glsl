@@ -20,7 +20,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-#include "lighting.glsl"
+#include "light.glsl"
 
 uniform vec4 _WaterColor;
 uniform vec4 _BaseColor1;
@@ -66,8 +66,16 @@ void main() {
     vec3 light = Lit(0.4 + 0.6 * Wrapped(n));
     vec3 view = normalize(_CameraPosition.xyz - vWorld);
     vec3 halfway = normalize(_LightDirection + view);
-    float shine = pow(max(dot(n, halfway), 0.0), 80.0) * 0.6;
-    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.25;
+    // Whole powers by squaring: the same values as pow() for a fraction of its cost.
+    float d = max(dot(n, halfway), 0.0);
+    float d2 = d * d;
+    float d4 = d2 * d2;
+    float d8 = d4 * d4;
+    float d16 = d8 * d8;
+    float d64 = d16 * d16 * d16 * d16;
+    float shine = d64 * d16 * 0.6;
+    float grazing = 1.0 - max(dot(n, view), 0.0);
+    float fresnel = grazing * grazing * grazing * 0.25;
     fragColor = vec4(colour * light + vec3(shine + fresnel), clamp(alpha + shine, 0.0, 1.0));
 }
 #endif

@@ -132,11 +132,6 @@ void Shader::AppendFile(Stage& stage, const std::filesystem::path& file, const s
             for (const std::filesystem::path& open : including) chain += open.filename().string() + " -> ";
             throw GfxError(where + "\"" + name + "\" is included inside itself (" + chain + target.filename().string() + ")");
         }
-        // Each file once per stage, so two includes may share a third.
-        const bool seen = std::any_of(stage.files.begin(), stage.files.end(), [&target](const std::string& included) {
-            return std::filesystem::path(included).lexically_normal() == target;
-        });
-        if (seen) continue;
         std::string fault;
         const std::optional<std::string> included = TryReadText(target, fault);
         if (!included) throw GfxError(where + "cannot read the include \"" + name + "\" (" + target.string() + "): " + fault);

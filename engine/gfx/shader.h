@@ -17,9 +17,10 @@ namespace eng {
 // stops with that message: a broken shader is a broken build.
 //
 // A line `#include "name.glsl"` is replaced by that file, found in the including
-// file's folder, so shaders share their common parts; includes may include, each file
-// comes in once per stage, and a loop is an error. Driver messages name the file and
-// line each reported line came from.
+// file's folder, so shaders share their common parts; includes may include, and a loop
+// is an error. The text is replaced before the driver sees #ifdef, so a file may come in
+// once in each stage of a two-stage file. Driver messages name the file and line each
+// reported line came from.
 //
 // Vertex inputs use the mesh's fixed locations:
 //   layout(location = 0) in vec3 position; 1 normal; 2 uv0 (vec2); 3 colour (vec4).

@@ -51,7 +51,10 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
 const std::shared_ptr<Texture>& Texture::White() {
     static const std::shared_ptr<Texture> white = [] {
         const std::uint8_t pixel[4] = {255, 255, 255, 255};
-        return std::make_shared<Texture>(1, 1, pixel);
+        auto texture = std::make_shared<Texture>(1, 1, pixel);
+        // One texel reads the same either way, and software renderers sample points far faster.
+        texture->SetFilter(FilterMode::Point);
+        return texture;
     }();
     return white;
 }

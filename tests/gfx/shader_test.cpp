@@ -87,8 +87,8 @@ TEST_F(ShaderTest, OneFileWithBothStagesKeepsItsOwnLineNumbers) {
     EXPECT_THAT(LoadError(fragmentFault), HasSubstr("fragment"));
 }
 
-// A shader over two levels of includes, with `faultyLine` (a line number of its file, of the
-// shared lighting file or of the deeper constants file) replaced by a reference to nothing.
+// A shader over two levels of includes, one file in both stages, with `faultyLine` (a line
+// number of its file or of an included file) replaced by a reference to nothing.
 class ShaderIncludeTest : public ShaderTest {
 protected:
     std::filesystem::path WriteShader(const std::string& faultIn = "", int faultyLine = 0) {
@@ -101,26 +101,26 @@ protected:
         dir_.Write("constants.glsl", text("constants.glsl", {"// shared numbers", "const float kHalf = 0.5;"}));
         dir_.Write("lighting.glsl", text("lighting.glsl", {"#include \"constants.glsl\"", "uniform vec3 _Light;",
                                                            "float Wrapped(vec3 n) { return dot(n, _Light) * kHalf + kHalf; }"}));
-        dir_.Write("tint.glsl", text("tint.glsl", {"#include \"constants.glsl\"", "vec3 Tint() { return vec3(kHalf); }"}));
+        dir_.Write("tint.glsl", text("tint.glsl", {"// lighting.glsl brings the constants", "vec3 Tint() { return vec3(kHalf); }"}));
         return dir_.Write("main.glsl", text("main.glsl", {
-                                                             "#version 300 es",                                    // 1
-                                                             "precision mediump float;",                           // 2
-                                                             "#ifdef VERTEX",                                      // 3
-                                                             "layout(location = 0) in vec3 position;",             // 4
-                                                             "void main() { gl_Position = vec4(position, 1.0); }", // 5
-                                                             "#endif",                                             // 6
-                                                             "#ifdef FRAGMENT",                                    // 7
-                                                             "#include \"lighting.glsl\"",                         // 8
-                                                             "  #  include   \"tint.glsl\"  ",                       // 9
-                                                             "out vec4 color;",                                    // 10
+                                                             "#version 300 es",                                            // 1
+                                                             "precision mediump float;",                                   // 2
+                                                             "#ifdef VERTEX",                                              // 3
+                                                             "#include \"constants.glsl\"",                                // 4
+                                                             "layout(location = 0) in vec3 position;",                     // 5
+                                                             "void main() { gl_Position = vec4(position * kHalf, 1.0); }", // 6
+                                                             "#endif",                                                     // 7
+                                                             "#ifdef FRAGMENT",                                            // 8
+                                                             "#include \"lighting.glsl\"",                                 // 9
+                                                             "  #  include   \"tint.glsl\"  ",                               // 10
+                                                             "out vec4 color;",                                            // 11
                                                              "void main() { color = vec4(Tint() * Wrapped(vec3(1.0)), 1.0); }",
                                                              "#endif",
                                                          }));
     }
 };
 
-TEST_F(ShaderIncludeTest, IncludesBuildAndSharedFilesComeInOnce) {
-    // Both lighting.glsl and tint.glsl include constants.glsl; twice in would redeclare kHalf.
+TEST_F(ShaderIncludeTest, IncludesBuildAndAFileMayComeInOnceInEachStage) {
     const auto file = WriteShader();
     EXPECT_EQ(LoadError(file), "");
     const auto shader = eng::Shader::Load(file);
@@ -132,12 +132,13 @@ TEST_F(ShaderIncludeTest, CompileErrorsNameTheFileAndLineTheFaultIsIn) {
     struct Case {
         std::string file;
         int line;
+        const char* stage;
     };
-    for (const Case& c : {Case{"main.glsl", 10}, Case{"lighting.glsl", 2}, Case{"constants.glsl", 1},
-                          Case{"tint.glsl", 2}}) {
+    for (const Case& c : {Case{"main.glsl", 11, "fragment"}, Case{"lighting.glsl", 2, "fragment"},
+                          Case{"constants.glsl", 1, "vertex"}, Case{"tint.glsl", 2, "fragment"}}) {
         SCOPED_TRACE(c.file);
         const std::string message = LoadError(WriteShader(c.file, c.line));
-        EXPECT_THAT(message, HasSubstr("fragment stage of " + (dir_ / "main.glsl").string()));
+        EXPECT_THAT(message, HasSubstr(std::string(c.stage) + " stage of " + (dir_ / "main.glsl").string()));
         EXPECT_THAT(message, HasSubstr((dir_ / c.file).string() + ":" + std::to_string(c.line) + ": "));
         EXPECT_THAT(message, HasSubstr("nowhere"));
     }
@@ -171,7 +172,7 @@ TEST_F(ShaderIncludeTest, ABadIncludeNamesTheIncludingFileAndLine) {
     }
     const auto file = WriteShader();
     std::filesystem::remove(dir_ / "lighting.glsl");
-    EXPECT_THAT(LoadError(file), HasSubstr(main + ":8: cannot read the include \"lighting.glsl\""));
+    EXPECT_THAT(LoadError(file), HasSubstr(main + ":9: cannot read the include \"lighting.glsl\""));
 }
 
 TEST_F(ShaderTest, OnlyGlslEs300IsAccepted) {

@@ -1,14 +1,9 @@
 // The scene's one light and its ambient, and the wrapped lambert term every lit surface shapes to
 // its own taste: it runs from 0 facing away from the light to 1 facing it, so the far side stays
-// soft and readable.
+// soft and readable. For either stage.
 uniform vec3 _LightDirection;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
-
-// Back faces light as their own side, so cloth seen from behind is not black.
-vec3 FacingNormal(vec3 normal) {
-    return normalize(gl_FrontFacing ? normal : -normal);
-}
 
 float Wrapped(vec3 n) {
     return dot(n, _LightDirection) * 0.5 + 0.5;
