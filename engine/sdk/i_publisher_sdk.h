@@ -45,6 +45,9 @@ public:
         virtual ~BannerService() = default;
         virtual bool Show() = 0;
         virtual bool Hide() = 0;
+        // The height a banner takes on this screen in screen pixels, before one has loaded too, so
+        // that a layout can leave it room from the start.
+        virtual int Height() const = 0;
 
         Event<> OnReady;
         // The banner's height in screen pixels, 0 once it is hidden.

@@ -128,6 +128,7 @@ private:
     // Banners.
     bool Show() override;
     bool Hide() override;
+    int Height() const override { return BannerHeight(); }
     // Rewarded videos.
     bool IsReady() const override;
     bool Show(std::string_view location, std::function<void(bool rewardEarned)> onComplete) override;

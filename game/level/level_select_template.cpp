@@ -8,11 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "game/level/level_select.h"
 #include "game/ui/themed_button.h"
 #include "game/ui/ui_builder.h"
@@ -31,34 +29,17 @@ constexpr float kMenuSpacing = 24.0f;
 
 eng::Template<LevelSelect> LevelSelectTemplate::Make(std::shared_ptr<const UiTheme> theme, int sortOrder) {
     return [theme = std::move(theme), sortOrder](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "LevelSelect", sortOrder);
-        eng::Object& object = root->GetObject();
         // The backdrop takes every touch meant for the game behind the menu.
-        UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Backdrop", &object)->GetObject(), nullptr,
-                            UiTheme::kBackdrop, eng::ImageType::Simple);
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &object, kMenuPanelSize);
+        const UiBuilder::Backdropped screen = UiBuilder::MakeBackdroppedCanvas(scene, "LevelSelect", sortOrder, UiTheme::kBackdrop);
+        eng::Object& object = screen.canvas->GetObject();
+        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kMenuPanelSize);
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
         eng::RectTransform* title = UiBuilder::MakeRect(scene, "Title", &panel->GetObject(), {820.0f, 120.0f}, {0.0f, 650.0f});
         UiBuilder::AddText(title->GetObject(), *theme, "Levels", UiTheme::kTitleSize, UiTheme::kInk);
 
         eng::RectTransform* viewport =
             UiBuilder::MakeRect(scene, "Viewport", &panel->GetObject(), kMenuViewportSize, {0.0f, 0.0f});
-        UiBuilder::AddImage(viewport->GetObject(), nullptr, {1.0f, 1.0f, 1.0f, 0.0f}, eng::ImageType::Simple);
-        viewport->GetObject().AddComponent<eng::RectMask>();
-        eng::RectTransform* content = eng::RectTransform::Create(scene, "Levels", &viewport->GetObject());
-        content->AnchorMin = {0.0f, 1.0f};
-        content->AnchorMax = {1.0f, 1.0f};
-        content->Pivot = {0.5f, 1.0f};
-        content->SizeDelta = {0.0f, 0.0f};
-        auto* column = content->GetObject().AddComponent<eng::VerticalLayoutGroup>();
-        column->Spacing = kMenuSpacing;
-        column->Padding.Top = kMenuSpacing;
-        column->Padding.Bottom = kMenuSpacing;
-        column->ChildAlignment = eng::Alignment::UpperCenter;
-        column->FitContent = true;
-        auto* scroll = viewport->GetObject().AddComponent<eng::ScrollRect>();
-        scroll->Content = content;
-        scroll->Horizontal = false;
+        eng::RectTransform* content = UiBuilder::MakeScrollingColumn(scene, *viewport, "Levels", kMenuSpacing)->Content.Get();
 
         auto* select = object.AddComponent<LevelSelect>();
         select->DevMenu = &object;

@@ -13,10 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grey_out.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/shape_sprites.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/content/shop_icon_painter.h"
@@ -29,6 +27,7 @@
 #include "game/level/item_element.h"
 #include "game/level/level_controller.h"
 #include "game/level/progression_reward_item_collection_panel.h"
+#include "game/scene/shop_station.h"
 #include "game/ui/android_back_button_handler.h"
 #include "game/ui/progress_bar.h"
 #include "game/ui/tab_group.h"
@@ -55,11 +54,7 @@ constexpr glm::vec4 kSelectedBackground{0.86f, 0.96f, 0.85f, 1.0f};
 // Locked and future icons are drawn paler, and a future one darker still through its grey-out.
 constexpr glm::vec4 kDisabledTint{0.82f, 0.8f, 0.78f, 1.0f};
 constexpr glm::vec4 kComingSoonTint{0.8f, 0.72f, 0.66f, 1.0f};
-constexpr float kEntryButtonSize = 170.0f;
-constexpr float kEntryCaptionSize = 46.0f;
-constexpr float kEntryFromRight = 120.0f;
 constexpr float kEntryBottom = 680.0f;
-constexpr float kMarkSize = 64.0f;
 
 // A pill badge across the foot of a tile.
 eng::RectTransform* Badge(eng::Scene& scene, const UiTheme& theme, eng::Object* tile, const char* name, glm::vec4 colour,
@@ -145,13 +140,8 @@ Panel* BuildPanel(const WorkshopContext& context, eng::Object* page, const Inven
     eng::RectTransform* viewport = eng::RectTransform::Create(scene, "Viewport", page);
     viewport->Stretch();
     viewport->SetOffsetMax({0.0f, -kViewportTop});
-    UiBuilder::AddImage(viewport->GetObject(), nullptr, {1.0f, 1.0f, 1.0f, 0.0f}, eng::ImageType::Simple);
-    viewport->GetObject().AddComponent<eng::RectMask>();
-    eng::RectTransform* content = eng::RectTransform::Create(scene, "Tiles", &viewport->GetObject());
-    content->AnchorMin = {0.0f, 1.0f};
-    content->AnchorMax = {1.0f, 1.0f};
-    content->Pivot = {0.5f, 1.0f};
-    content->SizeDelta = {0.0f, 0.0f};
+    eng::ScrollRect* scroll = UiBuilder::MakeVerticalScroll(scene, *viewport, "Tiles");
+    eng::RectTransform* content = scroll->Content.Get();
     auto* grid = content->GetObject().AddComponent<eng::GridLayoutGroup>();
     grid->CellSize = kTileSize;
     grid->Spacing = kTileSpacing;
@@ -161,9 +151,6 @@ Panel* BuildPanel(const WorkshopContext& context, eng::Object* page, const Inven
     grid->Padding.Top = kTileSpacing.y;
     grid->Padding.Bottom = kTileSpacing.y;
     grid->FitContent = true;
-    auto* scroll = viewport->GetObject().AddComponent<eng::ScrollRect>();
-    scroll->Content = content;
-    scroll->Horizontal = false;
     panel->CollectionItemsHolder = &content->GetObject();
     panel->ScrollArea = scroll;
     return panel;
@@ -172,16 +159,15 @@ Panel* BuildPanel(const WorkshopContext& context, eng::Object* page, const Inven
 }  // namespace
 
 CollectionsStation::Parts CollectionsStation::Build(const WorkshopContext& context, const ItemCatalogue& catalogue,
-                                                    eng::Object* buttonCanvas) {
+                                                    eng::Object* buttonArea) {
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
     Parts parts;
 
-    eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "CollectionsPopup", kSortOrder, context.root);
-    eng::Object& object = root->GetObject();
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Backdrop", &object)->GetObject(), nullptr, UiTheme::kBackdrop,
-                        eng::ImageType::Simple);
-    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &object, kPanelSize);
+    const UiBuilder::Backdropped screen =
+        UiBuilder::MakeBackdroppedCanvas(scene, "CollectionsPopup", kSortOrder, UiTheme::kBackdrop, context.root);
+    eng::Object& object = screen.canvas->GetObject();
+    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kCream, eng::ImageType::Sliced);
     eng::RectTransform* title = UiBuilder::MakeRect(scene, "Title", &panel->GetObject(), {820.0f, 110.0f}, {0.0f, 730.0f});
     UiBuilder::AddText(title->GetObject(), theme, "Collections", UiTheme::kTitleSize, UiTheme::kInk);
@@ -226,38 +212,20 @@ CollectionsStation::Parts CollectionsStation::Build(const WorkshopContext& conte
     });
     parts.popup = popup;
 
-    // The entry button: a round box button with its mark, on the shop's button canvas.
-    eng::RectTransform* rect = UiBuilder::MakeRect(scene, "ToolsCollectionButton", buttonCanvas, {kEntryButtonSize, kEntryButtonSize});
-    rect->AnchorMin = rect->AnchorMax = {1.0f, 0.0f};
-    rect->AnchoredPosition = {-kEntryFromRight, kEntryBottom};
-    UiBuilder::AddImage(rect->GetObject(), eng::ShapeSprites::Circle(kEntryButtonSize), UiTheme::kPink, eng::ImageType::Simple);
-    WidgetTemplates::AddThemedButton(rect->GetObject(), theme);
-    eng::RectTransform* glyph = UiBuilder::MakeRect(scene, "Icon", &rect->GetObject(), glm::vec2(kEntryButtonSize * 0.62f));
-    UiBuilder::AddImage(glyph->GetObject(), ShopIconPainter::Box(kEntryButtonSize), glm::vec4(1.0f), eng::ImageType::Simple);
-    eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &rect->GetObject(), {300.0f, 56.0f},
-                                                      {0.0f, -kEntryButtonSize * 0.5f - 28.0f});
-    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, "Collection", kEntryCaptionSize, UiTheme::kPaper);
-    text->Wrap = false;
-    text->Effect = eng::TextEffect::Outline;
-    text->OutlineWidth = UiTheme::kLabelOutline;
-    text->EffectColor = UiTheme::kInk;
-    eng::RectTransform* mark = UiBuilder::MakeRect(scene, "UpgradeMark", &rect->GetObject(), {kMarkSize, kMarkSize},
-                                                   glm::vec2(kEntryButtonSize * 0.36f));
-    UiBuilder::AddImage(mark->GetObject(), eng::ShapeSprites::Circle(kMarkSize), UiTheme::kCoral, eng::ImageType::Simple);
-    UiBuilder::AddText(UiBuilder::MakeStretched(scene, "Text", &mark->GetObject())->GetObject(), theme, "!", UiTheme::kSmallTextSize,
-                       UiTheme::kPaper)
-        ->Wrap = false;
-    auto* enter = rect->GetObject().AddComponent<EnterToolsCollectionButton>();
-    enter->ItemsAvailableIndicatorGO = &mark->GetObject();
+    const ShopStation::EntryButton entry =
+        ShopStation::AddEntryButton(context, *buttonArea, "ToolsCollectionButton", "Collection",
+                                    ShopIconPainter::Box(ShopStation::kEntryButtonSize), UiTheme::kPink, kEntryBottom);
+    auto* enter = entry.button->GetObject().AddComponent<EnterToolsCollectionButton>();
+    enter->ItemsAvailableIndicatorGO = entry.mark;
     enter->Inventory = context.inventory;
     enter->LevelController = context.levelController;
     enter->Economy = context.economy;
     const eng::Ref<LevelController> controller(context.levelController);
-    rect->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target, controller] {
+    entry.button->OnClick.AddListener([target, controller] {
         if (controller) controller->ReportToolsCollectionOpened();
         if (target) target->Show();
     });
-    parts.enterButton = &rect->GetObject();
+    parts.enterButton = &entry.button->GetObject();
     return parts;
 }
 

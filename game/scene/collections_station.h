@@ -24,8 +24,8 @@ public:
         eng::Object* enterButton = nullptr;
     };
 
-    // The entry button goes on buttonCanvas, the popup under the root.
-    static Parts Build(const WorkshopContext& context, const ItemCatalogue& catalogue, eng::Object* buttonCanvas);
+    // The entry button goes on buttonArea, the popup under the root.
+    static Parts Build(const WorkshopContext& context, const ItemCatalogue& catalogue, eng::Object* buttonArea);
 };
 
 }  // namespace dye

@@ -66,21 +66,17 @@ constexpr float kSwatchShine = 22.0f;
 constexpr glm::vec3 kBackdropPlace{0.25f, 1.25f, 1.8f};
 constexpr glm::vec2 kBackdropSize{5.2f, 3.9f};
 
-void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
-    rect.AnchoredPosition = {0.0f, fromBottom};
-}
-
 ClientRequest* BuildBubble(const WorkshopContext& context) {
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, "ClientRequestCanvas", GameHud::kPhaseScreenSortOrder + 1,
-                                                           context.root);
+    // Under the customer screen's cards, which keep clear of the notch: so does the bubble.
+    eng::RectTransform* area = UiBuilder::MakePlayCanvas(scene, "ClientRequestCanvas", GameHud::kPhaseScreenSortOrder + 1,
+                                                         context.root);
     // The bubble only shows: touches go through it, to the shirt being dyed beneath.
-    auto* group = canvas->GetObject().AddComponent<eng::CanvasGroup>();
+    auto* group = area->GetObject().Parent()->AddComponent<eng::CanvasGroup>();
     group->BlocksRaycasts = false;
     group->Interactable = false;
-    eng::RectTransform* bubble = UiBuilder::MakeRect(scene, "ClientRequest", &canvas->GetObject(), kBubbleSize);
+    eng::RectTransform* bubble = UiBuilder::MakeRect(scene, "ClientRequest", &area->GetObject(), kBubbleSize);
     bubble->AnchorMin = bubble->AnchorMax = {1.0f, 1.0f};
     bubble->Pivot = {1.0f, 1.0f};
     bubble->AnchoredPosition = kBubbleFromTopRight;
@@ -188,7 +184,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     phase->ProgressionController->Progress->ProgressHolder = &progression->GetObject();
 
     eng::RectTransform* prompt = UiBuilder::MakeRect(scene, "TapToStart", &screen->GetObject(), kPromptSize);
-    AnchorBottom(*prompt, kPromptBottom);
+    UiBuilder::AnchorBottom(*prompt, kPromptBottom);
     phase->TapToStartText = UiBuilder::AddText(prompt->GetObject(), theme, "Tap Start to begin", UiTheme::kBodySize,
                                                UiTheme::kInk);
     phase->TapToStartTextDelay = kTapToStartTextDelay;
@@ -196,7 +192,7 @@ CustomerStation::Parts CustomerStation::Build(const WorkshopContext& context, en
     auto* start = scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, "StartButton", "Start", UiTheme::kGreen,
                                                                     UiTheme::kGreenDeep, kStartSize),
                                     &screen->GetObject());
-    AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartBottom);
+    UiBuilder::AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartBottom);
     phase->StartGameButtonGO = &start->GetObject();
     const eng::Ref<CustomerPhase> target(phase);
     start->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {

@@ -53,15 +53,17 @@ namespace dye {
 namespace {
 
 constexpr float kMarkSpacingShare = 0.3f;
-constexpr float kStartMarkSize = 92.0f;
-constexpr glm::vec2 kStartMarksSize{700.0f, 110.0f};
+constexpr float kStartMarkSize = 80.0f;
+// Six marks, a long day's, fit across.
+constexpr glm::vec2 kStartMarksSize{600.0f, 110.0f};
 
 // The workshop shows faintly through the morning light behind the day's card.
 constexpr glm::vec4 kMorningLight{0.99f, 0.93f, 0.84f, 0.88f};
-constexpr glm::vec2 kStartCardSize{720.0f, 700.0f};
+// Narrow enough to keep clear of the shop and collections buttons at the right of a phone.
+constexpr glm::vec2 kStartCardSize{640.0f, 700.0f};
 constexpr float kStartCardAboveMiddle = 120.0f;
 constexpr glm::vec2 kStartButtonSize{560.0f, UiTheme::kButtonHeight};
-constexpr float kStartButtonBottom = 250.0f;
+constexpr float kStartButtonBottom = 130.0f;
 
 constexpr glm::vec2 kEndPanelSize{900.0f, 1200.0f};
 constexpr glm::vec2 kJarSize{250.0f, 290.0f};
@@ -77,19 +79,6 @@ constexpr float kItemIconSize = 80.0f;
 constexpr glm::vec4 kItemAhead{0.42f, 0.38f, 0.36f, 0.85f};
 constexpr glm::vec4 kItemReached{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
-
-void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
-    rect.AnchoredPosition = {0.0f, fromBottom};
-}
-
-eng::Text* AddLabel(eng::Scene& scene, eng::Object& parent, const UiTheme& theme, const std::string& name,
-                    glm::vec2 size, glm::vec2 position, const std::string& content, float fontSize, glm::vec4 color) {
-    eng::RectTransform* rect = UiBuilder::MakeRect(scene, name, &parent, size, position);
-    eng::Text* text = UiBuilder::AddText(rect->GetObject(), theme, content, fontSize, color);
-    text->RaycastTarget = false;
-    return text;
-}
 
 // Straight-alpha "over": src drawn on top of dst.
 glm::vec4 Over(glm::vec4 dst, glm::vec3 colour, float alpha) {
@@ -286,31 +275,31 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
     auto* phase = object->AddComponent<DayStartPhase>();
     phase->DontJump = true;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "DayStartUI", GameHud::kPhaseScreenSortOrder, object);
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Light", &screen->GetObject())->GetObject(), nullptr, kMorningLight,
-                        eng::ImageType::Simple);
-    eng::RectTransform* card =
-        UiBuilder::MakeRect(scene, "DayCard", &screen->GetObject(), kStartCardSize, {0.0f, kStartCardAboveMiddle});
+    const UiBuilder::Backdropped built =
+        UiBuilder::MakeBackdroppedCanvas(scene, "DayStartUI", GameHud::kPhaseScreenSortOrder, kMorningLight, object);
+    eng::RectTransform* screen = built.canvas;
+    eng::Object& area = built.area->GetObject();
+    eng::RectTransform* card = UiBuilder::MakeRect(scene, "DayCard", &area, kStartCardSize, {0.0f, kStartCardAboveMiddle});
     UiBuilder::AddImage(card->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-    phase->DayText = AddLabel(scene, card->GetObject(), theme, "DayText", {680.0f, 180.0f}, {0.0f, 200.0f}, "Day 1",
-                              UiTheme::kTitleSize * 1.6f, UiTheme::kInk);
-    AddLabel(scene, card->GetObject(), theme, "Subtitle", {680.0f, 80.0f}, {0.0f, 80.0f}, "Today's customers",
-             UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+    phase->DayText = UiBuilder::MakeLabel(scene, theme, &card->GetObject(), "DayText", "Day 1",
+                                          {600.0f, 180.0f}, {0.0f, 200.0f}, UiTheme::kTitleSize * 1.6f, UiTheme::kInk);
+    UiBuilder::MakeLabel(scene, theme, &card->GetObject(), "Subtitle", "Today's customers",
+                         {600.0f, 80.0f}, {0.0f, 80.0f}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     eng::RectTransform* marks = UiBuilder::MakeRect(scene, "Marks", &card->GetObject(), kStartMarksSize, {0.0f, -40.0f});
     phase->DayProgressBar = BuildDayMarks(context, marks->GetObject(), kStartMarkSize);
     eng::RectTransform* legend = UiBuilder::MakeRect(scene, "StarLegend", &card->GetObject(), {560.0f, 80.0f}, {0.0f, -190.0f});
     eng::RectTransform* star = UiBuilder::MakeRect(scene, "Star", &legend->GetObject(), {52.0f, 52.0f}, {-190.0f, 0.0f});
     UiBuilder::AddImage(star->GetObject(), eng::ShapeSprites::Star(52.0f), UiTheme::kOrange, eng::ImageType::Simple)
         ->RaycastTarget = false;
-    AddLabel(scene, legend->GetObject(), theme, "Text", {380.0f, 70.0f}, {40.0f, 0.0f}, "earns a tool box",
-             UiTheme::kSmallTextSize * 0.85f, UiTheme::kInkSoft)
+    UiBuilder::MakeLabel(scene, theme, &legend->GetObject(), "Text", "earns a tool box",
+                         {380.0f, 70.0f}, {40.0f, 0.0f}, UiTheme::kSmallTextSize * 0.85f, UiTheme::kInkSoft)
         ->Align = eng::Alignment::MiddleLeft;
     phase->DayProgressBar->StarLegend = &legend->GetObject();
 
     auto* start = scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, "StartDayButton", "Start day",
                                                                     UiTheme::kGreen, UiTheme::kGreenDeep, kStartButtonSize),
-                                    &screen->GetObject());
-    AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartButtonBottom);
+                                    &area);
+    UiBuilder::AnchorBottom(*start->GetObject().GetComponent<eng::RectTransform>(), kStartButtonBottom);
     const eng::Ref<DayStartPhase> target(phase);
     start->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {
         if (target) target->StartDay();
@@ -318,7 +307,7 @@ DayStation::Start DayStation::BuildStart(const WorkshopContext& context) {
     phase->DayStartUI = &screen->GetObject();
     if (context.moneyHolder) phase->MoneyUI = &context.moneyHolder->GetObject();
     screen->GetObject().SetActive(false);
-    return {phase, &screen->GetObject()};
+    return {phase, &screen->GetObject(), &area};
 }
 
 void DayStation::Link(DayStartPhase& start, CustomerPhase& customer, GameplayBackground* background,
@@ -340,7 +329,9 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     auto* phase = object->AddComponent<DayEndPhase>();
     phase->DontJump = true;
 
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "DayEndUI", GameHud::kPhaseScreenSortOrder + 2, object);
+    const UiBuilder::Backdropped built =
+        UiBuilder::MakeBackdroppedCanvas(scene, "DayEndUI", GameHud::kPhaseScreenSortOrder + 2, UiTheme::kBackdrop, object);
+    eng::RectTransform* screen = built.canvas;
     auto* tips = screen->GetObject().AddComponent<RewardScreenAnimation>();
     tips->ScreenCanvas = screen->GetObject().GetComponent<eng::Canvas>();
     auto* shown = screen->GetObject().AddComponent<SoundPlay>();
@@ -350,25 +341,23 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     shownHaptic->Haptic = HapticType::Success;
     tips->Haptic = shownHaptic;
     phase->RewardTips = tips;
-    UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &screen->GetObject())->GetObject(), nullptr,
-                        UiTheme::kBackdrop, eng::ImageType::Simple);
 
-    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "TipJarPanel", &screen->GetObject(), kEndPanelSize);
+    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "TipJarPanel", &built.area->GetObject(), kEndPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     eng::Object& card = panel->GetObject();
-    phase->DayCompleteText = AddLabel(scene, card, theme, "DayCompleteText", {840.0f, 150.0f}, {0.0f, 480.0f},
-                                      "Day 1 complete!", UiTheme::kTitleSize * 1.05f, UiTheme::kInk);
+    phase->DayCompleteText = UiBuilder::MakeLabel(scene, theme, &card, "DayCompleteText", "Day 1 complete!",
+                                                  {840.0f, 150.0f}, {0.0f, 480.0f}, UiTheme::kTitleSize * 1.05f, UiTheme::kInk);
     phase->TipsSubtitle = "Your customers left tips";
     phase->LastDaySubtitle = "Every day done! Next, a fresh start";
-    phase->SubtitleText = AddLabel(scene, card, theme, "Subtitle", {820.0f, 80.0f}, {0.0f, 385.0f}, phase->TipsSubtitle,
-                                   UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+    phase->SubtitleText = UiBuilder::MakeLabel(scene, theme, &card, "Subtitle", phase->TipsSubtitle,
+                                               {820.0f, 80.0f}, {0.0f, 385.0f}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     eng::RectTransform* jar = UiBuilder::MakeRect(scene, "TipJar", &card, kJarSize, {0.0f, 180.0f});
     UiBuilder::AddImage(jar->GetObject(), PaintTipJar(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget = false;
 
     eng::RectTransform* coin = UiBuilder::MakeRect(scene, "Coin", &card, glm::vec2(UiTheme::kCoinSize), kTipCoinPlace);
     UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget = false;
-    phase->MoneyText = AddLabel(scene, card, theme, "MoneyText", {300.0f, 120.0f}, {kTipCoinPlace.x + 220.0f, kTipCoinPlace.y}, "0",
-                                UiTheme::kTitleSize * 1.1f, UiTheme::kOrangeDeep);
+    phase->MoneyText = UiBuilder::MakeLabel(scene, theme, &card, "MoneyText", "0",
+                                            {300.0f, 120.0f}, {kTipCoinPlace.x + 220.0f, kTipCoinPlace.y}, UiTheme::kTitleSize * 1.1f, UiTheme::kOrangeDeep);
     phase->MoneyText->Align = eng::Alignment::MiddleLeft;
 
     auto* watch = scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, "TipJarButton", "Collect tips",
@@ -393,14 +382,14 @@ DayEndPhase* DayStation::BuildEnd(const WorkshopContext& context) {
     eng::RectTransform* skipHolder = UiBuilder::MakeRect(scene, "SkipRV", &card, kSkipSize, {0.0f, -430.0f});
     auto* loader = skipHolder->GetObject().AddComponent<SkipRVLoader>();
     loader->DelayBeforeShowingSkipRV = kSkipDelaySeconds;
-    eng::Text* loading = AddLabel(scene, skipHolder->GetObject(), theme, "Loading", kSkipSize, {0.0f, 0.0f}, ". . .",
-                                  UiTheme::kBodySize, UiTheme::kInkSoft);
+    eng::Text* loading = UiBuilder::MakeLabel(scene, theme, &skipHolder->GetObject(), "Loading", ". . .",
+                                              kSkipSize, {0.0f, 0.0f}, UiTheme::kBodySize, UiTheme::kInkSoft);
     loader->LoadingObject = &loading->GetObject();
     eng::RectTransform* skip = UiBuilder::MakeRect(scene, "TipJarSkipButton", &skipHolder->GetObject(), kSkipSize);
     UiBuilder::AddImage(skip->GetObject(), nullptr, glm::vec4(0.0f), eng::ImageType::Simple);
     WidgetTemplates::AddThemedButton(skip->GetObject(), theme);
-    AddLabel(scene, skip->GetObject(), theme, "Label", kSkipSize, {0.0f, 0.0f}, "No thanks", UiTheme::kSmallTextSize,
-             UiTheme::kInkSoft);
+    UiBuilder::MakeLabel(scene, theme, &skip->GetObject(), "Label", "No thanks",
+                         kSkipSize, {0.0f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     loader->SkipRVButton = &skip->GetObject();
     skip->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {
         if (target) target->Skip();

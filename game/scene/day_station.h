@@ -25,8 +25,10 @@ public:
 
     struct Start {
         DayStartPhase* phase = nullptr;
-        // The day start screen, for the widgets other screens put on it (the settings button).
+        // The day start screen, and its play area for the widgets other screens put on it (the
+        // settings button).
         eng::Object* screen = nullptr;
+        eng::Object* area = nullptr;
     };
 
     // Built before the customer's phase, as it is played; Link gives it her stage.

@@ -33,11 +33,6 @@ constexpr glm::vec2 kMoneyFromTopLeft{200.0f, -90.0f};
 constexpr float kCoinSize = 84.0f;
 constexpr float kMoneyCountSeconds = 0.6f;
 
-void AnchorTop(eng::RectTransform& rect, float fromTop) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {0.0f, -fromTop};
-}
-
 }  // namespace
 
 LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* parent,
@@ -46,7 +41,7 @@ LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* par
     auto* progress = canvas->GetObject().AddComponent<LevelPhaseProgress>();
 
     eng::RectTransform* holder = UiBuilder::MakeRect(scene, "Indicators", &canvas->GetObject(), kStripSize);
-    AnchorTop(*holder, kStripTop);
+    UiBuilder::AnchorTop(*holder, kStripTop);
     auto* row = holder->GetObject().AddComponent<eng::HorizontalLayoutGroup>();
     row->Spacing = kMarkSpacing;
     row->ChildAlignment = eng::Alignment::MiddleCenter;
@@ -76,7 +71,7 @@ LevelPhaseProgress* GameHud::BuildPhaseStrip(eng::Scene& scene, eng::Object* par
 ProgressBar* GameHud::BuildPhaseBar(eng::Scene& scene, eng::Object* screen, std::shared_ptr<const UiTheme> theme,
                                     const std::string& name, glm::vec4 color) {
     auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(std::move(theme), name, color), screen);
-    AnchorTop(*bar->GetObject().GetComponent<eng::RectTransform>(), kPhaseBarTop);
+    UiBuilder::AnchorTop(*bar->GetObject().GetComponent<eng::RectTransform>(), kPhaseBarTop);
     return bar;
 }
 

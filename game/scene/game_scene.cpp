@@ -265,7 +265,7 @@ void GameScene::Build(eng::Scene& scene, const GameSceneOptions& options) {
     menu->DevMenu->SetActive(options.devMenu);
     PayoffStation::AddGalleryViewer(workshop, *menu);
 
-    BuildSettings(scene, root, *dayStart.screen);
+    BuildSettings(scene, root, *dayStart.area);
     BuildShop(workshop, customer, dayStart, popup);
 
     auto* backKey = controllerObject->AddComponent<AndroidBackButtonHandler>();
@@ -308,7 +308,7 @@ void GameScene::BuildShop(const WorkshopContext& workshop, const CustomerStation
                           const DayStation::Start& dayStart, ConfirmationPopup* popup) {
     const ShopStation::Parts shop =
         ShopStation::Build(workshop, catalogue_, standardShader_, customer.phase->InputBlocker.Get(), popup);
-    CollectionsStation::Build(workshop, catalogue_, shop.shopCollectionUI);
+    CollectionsStation::Build(workshop, catalogue_, shop.shopCollectionArea);
     customer.phase->ShopCollectionUI = shop.shopCollectionUI;
     dayStart.phase->ShopCollectionUI = shop.shopCollectionUI;
     // Each of these is shown again by its own phase: a shop left for the new day gives nothing back.

@@ -19,13 +19,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grey_out.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/shape_sprites.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "game/inventory/i_displayable_inventory_item.h"
 #include "game/inventory/money_holder.h"
 #include "game/inventory/rv_single_reward_screen.h"
@@ -65,7 +63,6 @@ namespace {
 using Condition = eng::AnimatorController::NamedCondition;
 constexpr auto kIf = eng::AnimatorController::ConditionMode::If;
 constexpr glm::vec4 kGold{1.0f, 0.78f, 0.2f, 1.0f};
-constexpr glm::vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
 // The booth: a viewfinder that zooms in over her and fades when the picture is taken.
 constexpr float kBoothEnterSeconds = 0.6f;
@@ -75,29 +72,34 @@ constexpr float kViewfinderTop = 330.0f;
 constexpr float kBracketLength = 120.0f;
 constexpr float kBracketWidth = 14.0f;
 constexpr glm::vec2 kBoothHintSize{700.0f, 120.0f};
-constexpr float kBoothHintBottom = 250.0f;
+constexpr float kBoothHintBottom = 130.0f;
 
-// The result screen, from the top of the 1080 x 1920 reference.
-constexpr float kTopStarsTop = 300.0f;
+// The result screen, from the top of a column the reference's size, centred on the play area and
+// raised so that its content (the middle star's top at 195 to the skip button's foot at 1767)
+// sits in the middle: a play area 1,600 high holds it all, and one 1,770 high (a 9:16 phone
+// above its banner) keeps the side stars below the money display.
+constexpr glm::vec2 kResultColumnSize{1080.0f, 1920.0f};
+constexpr float kResultColumnRaise = 21.0f;
+constexpr float kTopStarsTop = 320.0f;
 constexpr float kTopStarSize = 150.0f;
 constexpr float kMiddleStarSize = 190.0f;
 constexpr float kTopStarSpacing = 200.0f;
 constexpr glm::vec2 kPhotoFrameSize{600.0f, 760.0f};
-constexpr float kPhotoFrameTop = 395.0f;
+constexpr float kPhotoFrameTop = 400.0f;
 constexpr glm::vec2 kPhotoSize{536.0f, 670.0f};
 constexpr glm::vec2 kLikesSize{300.0f, 96.0f};
 constexpr glm::vec2 kPayPillSize{300.0f, 104.0f};
 constexpr float kProgressionTop = 1195.0f;
 constexpr glm::vec2 kProgressionSize{760.0f, 70.0f};
-constexpr float kFirstBarTop = 1290.0f;
-constexpr float kBarSpacing = 84.0f;
+constexpr float kFirstBarTop = 1280.0f;
+constexpr float kBarSpacing = 80.0f;
 constexpr glm::vec2 kScoreBarSize{470.0f, 50.0f};
 constexpr float kBarStarSize = 84.0f;
 constexpr float kBarLabelWidth = 280.0f;
-constexpr float kButtonsTop = 1600.0f;
-constexpr glm::vec2 kVideoButtonSize{520.0f, UiTheme::kButtonHeight};
+constexpr float kButtonsTop = 1570.0f;
+constexpr glm::vec2 kVideoButtonSize{580.0f, UiTheme::kButtonHeight};
 constexpr glm::vec2 kReplayButtonSize{300.0f, UiTheme::kButtonHeight};
-constexpr float kSkipTop = 1760.0f;
+constexpr float kSkipTop = 1712.0f;
 constexpr glm::vec2 kSkipSize{380.0f, 110.0f};
 constexpr float kStarPopSeconds = 0.35f;
 // Darker than a dialog's backdrop: the customer stands right behind the photo.
@@ -122,15 +124,11 @@ constexpr glm::vec4 kRewardDisc{1.0f, 0.84f, 0.7f, 1.0f};
 
 // The gallery viewer, over the level menu.
 constexpr int kGallerySortOrder = 95;
-constexpr glm::vec2 kGalleryPanelSize{1000.0f, 1700.0f};
-constexpr glm::vec2 kGalleryViewport{940.0f, 1380.0f};
+constexpr glm::vec2 kGalleryPanelSize{1000.0f, 1640.0f};
+constexpr glm::vec2 kGalleryViewport{940.0f, 1320.0f};
 constexpr glm::vec2 kGalleryRowSize{900.0f, 360.0f};
 constexpr float kGalleryImageSize = 270.0f;
-
-void AnchorTop(eng::RectTransform& rect, float fromTop, float x = 0.0f) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {x, -fromTop};
-}
+constexpr float kGallerySpacing = 20.0f;
 
 void Scale(eng::Object& object, float scale) { object.GetTransform().SetLocalScale({scale, scale, 1.0f}); }
 
@@ -189,14 +187,6 @@ std::shared_ptr<const eng::AnimatorController> RewardAnimation() {
     return controller;
 }
 
-eng::Text* AddLabel(eng::Scene& scene, eng::Object* parent, const UiTheme& theme, const std::string& name,
-                    const std::string& content, glm::vec2 size, glm::vec2 position, float fontSize, glm::vec4 color) {
-    eng::RectTransform* rect = UiBuilder::MakeRect(scene, name, parent, size, position);
-    eng::Text* text = UiBuilder::AddText(rect->GetObject(), theme, content, fontSize, color);
-    text->RaycastTarget = false;
-    return text;
-}
-
 eng::Button* AddPill(const WorkshopContext& context, eng::Object* parent, const std::string& name, const std::string& label,
                      glm::vec4 color, glm::vec4 outline, glm::vec2 size) {
     auto* pill = context.scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, name, label, color, outline, size),
@@ -226,7 +216,7 @@ void BuildBooth(const WorkshopContext& context, eng::Object& screen, SelfiePhase
     group->BlocksRaycasts = false;
     group->Interactable = false;
     eng::RectTransform* finder = UiBuilder::MakeRect(scene, "Viewfinder", &booth->GetObject(), kViewfinderSize);
-    AnchorTop(*finder, kViewfinderTop + kViewfinderSize.y * 0.5f);
+    UiBuilder::AnchorTop(*finder, kViewfinderTop + kViewfinderSize.y * 0.5f);
     const glm::vec2 half = kViewfinderSize * 0.5f;
     for (int corner = 0; corner < 4; ++corner) {
         const glm::vec2 sign{corner % 2 == 0 ? -1.0f : 1.0f, corner < 2 ? 1.0f : -1.0f};
@@ -245,13 +235,15 @@ void BuildBooth(const WorkshopContext& context, eng::Object& screen, SelfiePhase
     UiBuilder::AddImage(dot->GetObject(), eng::ShapeSprites::Circle(34.0f), UiTheme::kCoral, eng::ImageType::Simple)
         ->RaycastTarget = false;
 
-    eng::RectTransform* hint = UiBuilder::MakeRect(scene, "TapToSnap", &booth->GetObject(), kBoothHintSize);
+    // The viewfinder frames her on the whole screen; the hint keeps clear of the notch and banner.
+    eng::RectTransform* hint =
+        UiBuilder::MakeRect(scene, "TapToSnap", &UiBuilder::MakePlayArea(scene, booth->GetObject())->GetObject(), kBoothHintSize);
     hint->AnchorMin = hint->AnchorMax = {0.5f, 0.0f};
     hint->AnchoredPosition = {0.0f, kBoothHintBottom};
     UiBuilder::AddImage(hint->GetObject(), context.theme->FlatPillSprite(), UiTheme::kToast, eng::ImageType::Sliced)
         ->RaycastTarget = false;
-    AddLabel(scene, &hint->GetObject(), *context.theme, "Text", "Tap to take her selfie!", kBoothHintSize, {0.0f, 0.0f},
-             UiTheme::kBodySize, UiTheme::kPaper);
+    UiBuilder::MakeLabel(scene, *context.theme, &hint->GetObject(), "Text", "Tap to take her selfie!",
+                         kBoothHintSize, {0.0f, 0.0f}, UiTheme::kBodySize, UiTheme::kPaper);
 
     auto* animator = booth->GetObject().AddComponent<eng::Animator>();
     animator->SetController(BoothAnimation());
@@ -322,9 +314,9 @@ void BuildScores(const WorkshopContext& context, eng::Object& holder, SelfieFram
     for (int i = 0; i < 3; ++i) {
         const float top = kFirstBarTop + kBarSpacing * static_cast<float>(i);
         eng::RectTransform* row = UiBuilder::MakeRect(scene, std::string(names[i]) + "Row", &holder, {900.0f, 80.0f});
-        AnchorTop(*row, top);
-        eng::Text* label = AddLabel(scene, &row->GetObject(), theme, "Label", names[i], {kBarLabelWidth, 80.0f},
-                                    {-450.0f + kBarLabelWidth * 0.5f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
+        UiBuilder::AnchorTop(*row, top);
+        eng::Text* label = UiBuilder::MakeLabel(scene, theme, &row->GetObject(), "Label", names[i],
+                                                {kBarLabelWidth, 80.0f}, {-450.0f + kBarLabelWidth * 0.5f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
         label->Effect = eng::TextEffect::Outline;
         label->EffectColor = UiTheme::kInk;
         auto* bar = scene.Instantiate(WidgetTemplates::MakeProgressBar(context.theme, std::string(names[i]) + "Bar",
@@ -341,7 +333,7 @@ void BuildScores(const WorkshopContext& context, eng::Object& holder, SelfieFram
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? kMiddleStarSize : kTopStarSize;
         eng::RectTransform* slot = UiBuilder::MakeRect(scene, "TopStar" + std::to_string(i + 1), &holder, {size, size});
-        AnchorTop(*slot, kTopStarsTop - (i == 1 ? 30.0f : 0.0f), kTopStarSpacing * static_cast<float>(i - 1));
+        UiBuilder::AnchorTop(*slot, kTopStarsTop - (i == 1 ? 30.0f : 0.0f), kTopStarSpacing * static_cast<float>(i - 1));
         frame.TopStars.emplace_back(AddStar(scene, &slot->GetObject(), "Star", size, {0.0f, 0.0f}, star));
         frame.TopStarsSounds.emplace_back(StationFeedback::AddSound(context, &slot->GetObject(), "StarSound", "like"));
     }
@@ -351,26 +343,26 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
     eng::RectTransform* photo = UiBuilder::MakeRect(scene, "PhotoFrame", &holder, kPhotoFrameSize);
-    AnchorTop(*photo, kPhotoFrameTop + kPhotoFrameSize.y * 0.5f);
+    UiBuilder::AnchorTop(*photo, kPhotoFrameTop + kPhotoFrameSize.y * 0.5f);
     UiBuilder::AddImage(photo->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     const float margin = (kPhotoFrameSize.x - kPhotoSize.x) * 0.5f;
     eng::RectTransform* picture = UiBuilder::MakeRect(scene, "Selfie", &photo->GetObject(), kPhotoSize,
                                                       {0.0f, kPhotoFrameSize.y * 0.5f - margin - kPhotoSize.y * 0.5f});
     frame.SelfieImage = UiBuilder::AddImage(picture->GetObject(), nullptr, glm::vec4(1.0f), eng::ImageType::Simple);
     frame.SelfieImage->PreserveAspect = true;
-    AddLabel(scene, &photo->GetObject(), theme, "Caption", "#tiedye", {kPhotoSize.x, 60.0f},
-             {0.0f, -kPhotoFrameSize.y * 0.5f + 38.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kInkSoft);
+    UiBuilder::MakeLabel(scene, theme, &photo->GetObject(), "Caption", "#tiedye",
+                         {kPhotoSize.x, 60.0f}, {0.0f, -kPhotoFrameSize.y * 0.5f + 38.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kInkSoft);
 
     eng::RectTransform* likes = UiBuilder::MakeRect(scene, "LikesHolder", &photo->GetObject(), kLikesSize,
                                                     {-kPhotoFrameSize.x * 0.5f + 70.0f, kPhotoFrameSize.y * 0.5f - 50.0f});
     UiBuilder::AddImage(likes->GetObject(), theme.FlatPillSprite(), UiTheme::kPink, eng::ImageType::Sliced);
     frame.LikesHolder = &likes->GetObject();
-    frame.LikesText = AddLabel(scene, &likes->GetObject(), theme, "LikesText", "0", {170.0f, kLikesSize.y},
-                               {-52.0f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
+    frame.LikesText = UiBuilder::MakeLabel(scene, theme, &likes->GetObject(), "LikesText", "0",
+                                           {170.0f, kLikesSize.y}, {-52.0f, 0.0f}, UiTheme::kSmallTextSize, UiTheme::kPaper);
     frame.LikesText->Wrap = false;
     frame.LikesText->Align = eng::Alignment::MiddleRight;
-    AddLabel(scene, &likes->GetObject(), theme, "Caption", "likes", {110.0f, kLikesSize.y}, {88.0f, -2.0f},
-             UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
+    UiBuilder::MakeLabel(scene, theme, &likes->GetObject(), "Caption", "likes",
+                         {110.0f, kLikesSize.y}, {88.0f, -2.0f}, UiTheme::kSmallTextSize * 0.8f, UiTheme::kPaper);
 
     eng::RectTransform* pay = UiBuilder::MakeRect(scene, "PayHolder", &photo->GetObject(), kPayPillSize,
                                                   {kPhotoFrameSize.x * 0.5f - 70.0f, -kPhotoFrameSize.y * 0.5f + 30.0f});
@@ -380,8 +372,8 @@ eng::RectTransform* BuildPhoto(const WorkshopContext& context, eng::Object& hold
     UiBuilder::AddImage(coin->GetObject(), theme.CoinSprite(), glm::vec4(1.0f), eng::ImageType::Simple)->RaycastTarget =
         false;
     frame.MoneyHolder = &pay->GetObject();
-    frame.MoneyText = AddLabel(scene, &pay->GetObject(), theme, "PayText", "0", {190.0f, kPayPillSize.y},
-                               {40.0f, 0.0f}, UiTheme::kTitleSize * 0.8f, UiTheme::kPaper);
+    frame.MoneyText = UiBuilder::MakeLabel(scene, theme, &pay->GetObject(), "PayText", "0",
+                                           {190.0f, kPayPillSize.y}, {40.0f, 0.0f}, UiTheme::kTitleSize * 0.8f, UiTheme::kPaper);
     return coin;
 }
 
@@ -390,7 +382,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
     const eng::Ref<EndPhase> target(&phase);
     eng::Button* replay = AddPill(context, &holder, "ReplayButton", "Replay", UiTheme::kCoral, UiTheme::kCoralDeep,
                                   kReplayButtonSize);
-    AnchorTop(*replay->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, -340.0f);
+    UiBuilder::AnchorTop(*replay->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, -340.0f);
     replay->OnClick.AddListener([target] {
         if (target) target->ReplayLevel();
     });
@@ -398,7 +390,7 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
 
     eng::Button* video = AddPill(context, &holder, "RVButton", "x2 Watch video", UiTheme::kGreen, UiTheme::kGreenDeep,
                                  kVideoButtonSize);
-    AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 160.0f);
+    UiBuilder::AnchorTop(*video->GetObject().GetComponent<eng::RectTransform>(), kButtonsTop, 170.0f);
     video->OnClick.AddListener([target] {
         if (target) target->ShowRV();
     });
@@ -406,11 +398,11 @@ void BuildButtons(const WorkshopContext& context, eng::Object& holder, SelfieFra
     frame.RVButtonGreyOut = video->GetObject().AddComponent<eng::GreyOut>();
 
     eng::RectTransform* loader = UiBuilder::MakeRect(scene, "SkipRVLoader", &holder, kSkipSize);
-    AnchorTop(*loader, kSkipTop);
+    UiBuilder::AnchorTop(*loader, kSkipTop);
     auto* skip = loader->GetObject().AddComponent<SkipRVLoader>();
     skip->DelayBeforeShowingSkipRV = kSkipDelay;
-    eng::Text* dots = AddLabel(scene, &loader->GetObject(), *context.theme, "Loading", "...", kSkipSize, {0.0f, 0.0f},
-                               UiTheme::kTitleSize, UiTheme::kPaper);
+    eng::Text* dots = UiBuilder::MakeLabel(scene, *context.theme, &loader->GetObject(), "Loading", "...",
+                                           kSkipSize, {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kPaper);
     skip->LoadingObject = &dots->GetObject();
     eng::Button* no = AddPill(context, &loader->GetObject(), "SkipRVButton", "No, thanks", UiTheme::kInkSoft,
                               UiTheme::kInk, kSkipSize);
@@ -427,14 +419,17 @@ SelfieFrame* BuildFrame(const WorkshopContext& context, eng::Object& screen, End
     eng::RectTransform* holder = UiBuilder::MakeStretched(scene, "SelfieHolder", &screen);
     UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Dim", &holder->GetObject())->GetObject(), nullptr, kResultDim,
                         eng::ImageType::Simple);
+    eng::RectTransform* column = UiBuilder::MakeRect(scene, "Column", &UiBuilder::MakePlayArea(scene, holder->GetObject())->GetObject(),
+                                                     kResultColumnSize, {0.0f, kResultColumnRaise});
+    eng::Object& content = column->GetObject();
     auto* frame = screen.AddComponent<SelfieFrame>();
     frame->SelfieHolder = &holder->GetObject();
-    BuildScores(context, holder->GetObject(), *frame);
-    payCoin = BuildPhoto(context, holder->GetObject(), *frame);
-    eng::RectTransform* slot = UiBuilder::MakeRect(scene, "ProgressionSlot", &holder->GetObject(), kProgressionSize);
-    AnchorTop(*slot, kProgressionTop);
+    BuildScores(context, content, *frame);
+    payCoin = BuildPhoto(context, content, *frame);
+    eng::RectTransform* slot = UiBuilder::MakeRect(scene, "ProgressionSlot", &content, kProgressionSize);
+    UiBuilder::AnchorTop(*slot, kProgressionTop);
     frame->ItemProgress = DayStation::BuildProgressionBar(context, slot->GetObject(), kProgressionSize.x);
-    BuildButtons(context, holder->GetObject(), *frame, phase);
+    BuildButtons(context, content, *frame, phase);
     frame->AfterBarFillWaitTime = kAfterBarFillWait;
     frame->AfterStarFillWaitTime = kAfterStarFillWait;
     frame->ButtonsWaitTime = kButtonsWait;
@@ -462,16 +457,16 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
     eng::Scene& scene = context.scene;
     const UiTheme& theme = *context.theme;
     RewardPanel built;
-    eng::RectTransform* canvas = UiBuilder::MakeRootCanvas(scene, name, kRewardSortOrder, context.root);
-    eng::RectTransform* area = UiBuilder::MakeStretched(scene, name + "TapArea", &canvas->GetObject());
-    UiBuilder::AddImage(area->GetObject(), nullptr, UiTheme::kBackdrop, eng::ImageType::Simple);
-    built.tapArea = area->GetObject().AddComponent<eng::Button>();
-    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &canvas->GetObject(), kRewardPanelSize);
+    const UiBuilder::Backdropped backdropped =
+        UiBuilder::MakeBackdroppedCanvas(scene, name, kRewardSortOrder, UiTheme::kBackdrop, context.root);
+    eng::RectTransform* canvas = backdropped.canvas;
+    built.tapArea = backdropped.backdrop->GetObject().AddComponent<eng::Button>();
+    eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &backdropped.area->GetObject(), kRewardPanelSize);
     UiBuilder::AddImage(panel->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced)->RaycastTarget =
         false;
     built.panel = &panel->GetObject();
-    AddLabel(scene, &panel->GetObject(), theme, "Title", title, {800.0f, 130.0f}, {0.0f, kRewardPanelSize.y * 0.5f - 110.0f},
-             UiTheme::kTitleSize, UiTheme::kInk);
+    UiBuilder::MakeLabel(scene, theme, &panel->GetObject(), "Title", title,
+                         {800.0f, 130.0f}, {0.0f, kRewardPanelSize.y * 0.5f - 110.0f}, UiTheme::kTitleSize, UiTheme::kInk);
 
     eng::RectTransform* item = UiBuilder::MakeRect(scene, "Item", &panel->GetObject(), {kRewardIconSize, kRewardIconSize},
                                                    {0.0f, 60.0f});
@@ -492,8 +487,8 @@ RewardPanel BuildRewardPanel(const WorkshopContext& context, const std::string& 
     animator->SetController(RewardAnimation());
 
     if (!hint.empty()) {
-        AddLabel(scene, &panel->GetObject(), theme, "Hint", hint, {800.0f, 90.0f}, {0.0f, -kRewardPanelSize.y * 0.5f + 90.0f},
-                 UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+        UiBuilder::MakeLabel(scene, theme, &panel->GetObject(), "Hint", hint,
+                             {800.0f, 90.0f}, {0.0f, -kRewardPanelSize.y * 0.5f + 90.0f}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
     }
     auto* screen = canvas->GetObject().AddComponent<RewardScreenAnimation>();
     screen->ScreenCanvas = canvas->GetObject().GetComponent<eng::Canvas>();
@@ -548,8 +543,8 @@ RvSingleRewardScreen* BuildToolBoxScreen(const WorkshopContext& context) {
                                                      {0.0f, -kRewardPanelSize.y * 0.5f + 100.0f});
     auto* skip = loader->GetObject().AddComponent<SkipRVLoader>();
     skip->DelayBeforeShowingSkipRV = kSkipDelay;
-    eng::Text* dots = AddLabel(context.scene, &loader->GetObject(), *context.theme, "Loading", "...", kSkipSize,
-                               {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kInkSoft);
+    eng::Text* dots = UiBuilder::MakeLabel(context.scene, *context.theme, &loader->GetObject(), "Loading", "...",
+                                           kSkipSize, {0.0f, 0.0f}, UiTheme::kTitleSize, UiTheme::kInkSoft);
     skip->LoadingObject = &dots->GetObject();
     eng::Button* no = AddPill(context, &loader->GetObject(), "ToolBoxSkipButton", "No, thanks", UiTheme::kInkSoft,
                               UiTheme::kInk, kSkipSize);
@@ -617,10 +612,10 @@ eng::Template<CompletedLevelTemplateDebug> GalleryRow(std::shared_ptr<const UiTh
         UiBuilder::AddImage(rect->GetObject(), theme->PanelSprite(), UiTheme::kCream, eng::ImageType::Sliced);
         auto* row = rect->GetObject().AddComponent<CompletedLevelTemplateDebug>();
         const float textY = kGalleryRowSize.y * 0.5f - 38.0f;
-        row->Outfit = AddLabel(scene, &rect->GetObject(), *theme, "Outfit", "", {420.0f, 60.0f}, {-220.0f, textY},
-                               UiTheme::kSmallTextSize, UiTheme::kInk);
-        row->Tie = AddLabel(scene, &rect->GetObject(), *theme, "Tie", "", {420.0f, 60.0f}, {220.0f, textY},
-                            UiTheme::kSmallTextSize, UiTheme::kInkSoft);
+        row->Outfit = UiBuilder::MakeLabel(scene, *theme, &rect->GetObject(), "Outfit", "",
+                                           {420.0f, 60.0f}, {-220.0f, textY}, UiTheme::kSmallTextSize, UiTheme::kInk);
+        row->Tie = UiBuilder::MakeLabel(scene, *theme, &rect->GetObject(), "Tie", "",
+                                        {420.0f, 60.0f}, {220.0f, textY}, UiTheme::kSmallTextSize, UiTheme::kInkSoft);
         eng::Ref<eng::UiImage>* images[] = {&row->Painted, &row->Thumbsnail, &row->Selfie};
         for (int i = 0; i < 3; ++i) {
             eng::RectTransform* image = UiBuilder::MakeRect(scene, i == 0 ? "Painted" : i == 1 ? "Thumbsnail" : "Selfie",
@@ -636,30 +631,14 @@ eng::Template<CompletedLevelTemplateDebug> GalleryRow(std::shared_ptr<const UiTh
 
 eng::Template<CompletedLevelStorageDebug> GalleryViewer(std::shared_ptr<const UiTheme> theme) {
     return [theme = std::move(theme)](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "GalleryViewer", kGallerySortOrder);
-        UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Backdrop", &root->GetObject())->GetObject(), nullptr,
-                            UiTheme::kBackdrop, eng::ImageType::Simple);
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &root->GetObject(), kGalleryPanelSize);
+        const UiBuilder::Backdropped screen =
+            UiBuilder::MakeBackdroppedCanvas(scene, "GalleryViewer", kGallerySortOrder, UiTheme::kBackdrop);
+        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kGalleryPanelSize);
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
-        AddLabel(scene, &panel->GetObject(), *theme, "Title", "Gallery", {800.0f, 120.0f},
-                 {0.0f, kGalleryPanelSize.y * 0.5f - 90.0f}, UiTheme::kTitleSize, UiTheme::kInk);
+        UiBuilder::MakeLabel(scene, *theme, &panel->GetObject(), "Title", "Gallery",
+                             {800.0f, 120.0f}, {0.0f, kGalleryPanelSize.y * 0.5f - 90.0f}, UiTheme::kTitleSize, UiTheme::kInk);
         eng::RectTransform* viewport = UiBuilder::MakeRect(scene, "Viewport", &panel->GetObject(), kGalleryViewport, {0.0f, 10.0f});
-        UiBuilder::AddImage(viewport->GetObject(), nullptr, kClear, eng::ImageType::Simple);
-        viewport->GetObject().AddComponent<eng::RectMask>();
-        eng::RectTransform* content = eng::RectTransform::Create(scene, "Rows", &viewport->GetObject());
-        content->AnchorMin = {0.0f, 1.0f};
-        content->AnchorMax = {1.0f, 1.0f};
-        content->Pivot = {0.5f, 1.0f};
-        content->SizeDelta = {0.0f, 0.0f};
-        auto* column = content->GetObject().AddComponent<eng::VerticalLayoutGroup>();
-        column->Spacing = 20.0f;
-        column->Padding.Top = 20.0f;
-        column->Padding.Bottom = 20.0f;
-        column->ChildAlignment = eng::Alignment::UpperCenter;
-        column->FitContent = true;
-        auto* scroll = viewport->GetObject().AddComponent<eng::ScrollRect>();
-        scroll->Content = content;
-        scroll->Horizontal = false;
+        eng::RectTransform* content = UiBuilder::MakeScrollingColumn(scene, *viewport, "Rows", kGallerySpacing)->Content.Get();
         auto* viewer = content->GetObject().AddComponent<CompletedLevelStorageDebug>();
         viewer->Template = GalleryRow(theme);
 
@@ -669,7 +648,7 @@ eng::Template<CompletedLevelStorageDebug> GalleryViewer(std::shared_ptr<const Ui
             &panel->GetObject());
         close->GetObject().GetComponent<eng::RectTransform>()->AnchoredPosition = {0.0f, -kGalleryPanelSize.y * 0.5f + 110.0f};
         close->GetObject().GetComponent<eng::Button>()->OnClick.AddListener(
-            [&scene, self = eng::Ref<eng::Object>(&root->GetObject())] {
+            [&scene, self = eng::Ref<eng::Object>(&screen.canvas->GetObject())] {
                 if (self) scene.Destroy(self.Get());
             });
         return viewer;
@@ -687,7 +666,8 @@ PayoffStation::Parts PayoffStation::Build(const WorkshopContext& context, const 
 }
 
 void PayoffStation::AddGalleryViewer(const WorkshopContext& context, LevelSelect& menu) {
-    eng::Object* panel = menu.GetObject().FindChild("Panel");
+    eng::Object* area = menu.GetObject().FindChild("PlayArea");
+    eng::Object* panel = area ? area->FindChild("Panel") : nullptr;
     if (!panel) return;
     eng::Object* closeButton = panel->FindChild("Close");
     glm::vec2 place{0.0f, -680.0f};

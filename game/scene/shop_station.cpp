@@ -67,21 +67,19 @@ constexpr int kConfettiPieces = 70;
 constexpr glm::vec2 kBoardSize{250.0f, 410.0f};
 constexpr float kLevelIconSize = 130.0f;
 constexpr float kBoardGap = 12.0f;
-constexpr float kBoardsBottom = 360.0f;
+constexpr float kBoardsBottom = 220.0f;
 constexpr glm::vec2 kTabSize{236.0f, 76.0f};
 constexpr glm::vec2 kBuySize{226.0f, 100.0f};
 constexpr float kIconSize = 52.0f;
 constexpr float kMarkSize = 56.0f;
 constexpr glm::vec2 kBottomButtonSize{460.0f, 130.0f};
-// Clear of the banner ad along the bottom edge.
-constexpr float kBottomButtonBottom = 200.0f;
+constexpr float kBottomButtonBottom = 60.0f;
 // The board colour of each category in catalogue order; more categories take them round again.
 constexpr glm::vec4 kBoardColours[] = {UiTheme::kOrange, UiTheme::kGreen, {0.98f, 0.74f, 0.2f, 1.0f}, UiTheme::kPink};
 constexpr glm::vec4 kBoardDeep[] = {UiTheme::kOrangeDeep, UiTheme::kGreenDeep, {0.6f, 0.42f, 0.04f, 1.0f},
                                     {0.6f, 0.2f, 0.32f, 1.0f}};
 
 // The round entry buttons, on the right of the customer's screen under her request.
-constexpr float kEntryButtonSize = 170.0f;
 constexpr float kEntryCaptionSize = 46.0f;
 constexpr float kEntryFromRight = 120.0f;
 constexpr float kShopEntryBottom = 920.0f;
@@ -293,28 +291,6 @@ ThemedButton* BottomButton(const WorkshopContext& context, eng::Object* parent, 
     return button;
 }
 
-// A round button with a drawn icon, its label under it and its mark at its shoulder.
-eng::Button* EntryButton(const WorkshopContext& context, eng::Object* canvas, const char* name, const char* label,
-                         std::shared_ptr<eng::Sprite> icon, glm::vec4 colour, float bottom, eng::Object*& mark) {
-    eng::Scene& scene = context.scene;
-    const UiTheme& theme = *context.theme;
-    eng::RectTransform* rect = Anchored(scene, name, canvas, {kEntryButtonSize, kEntryButtonSize}, {1.0f, 0.0f},
-                                        {-kEntryFromRight, bottom});
-    UiBuilder::AddImage(rect->GetObject(), eng::ShapeSprites::Circle(kEntryButtonSize), colour, eng::ImageType::Simple);
-    WidgetTemplates::AddThemedButton(rect->GetObject(), theme);
-    eng::RectTransform* glyph = UiBuilder::MakeRect(scene, "Icon", &rect->GetObject(), glm::vec2(kEntryButtonSize * 0.62f));
-    UiBuilder::AddImage(glyph->GetObject(), std::move(icon), glm::vec4(1.0f), eng::ImageType::Simple);
-    eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &rect->GetObject(), {260.0f, kEntryLabelHeight},
-                                                      {0.0f, -kEntryButtonSize * 0.5f - kEntryLabelHeight * 0.5f});
-    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, label, kEntryCaptionSize, UiTheme::kPaper);
-    text->Wrap = false;
-    text->Effect = eng::TextEffect::Outline;
-    text->OutlineWidth = UiTheme::kLabelOutline;
-    text->EffectColor = UiTheme::kInk;
-    mark = AddMark(scene, theme, &rect->GetObject(), glm::vec2(kEntryButtonSize * 0.36f));
-    return rect->GetObject().GetComponent<eng::Button>();
-}
-
 }  // namespace
 
 ShopStation::Parts ShopStation::Build(const WorkshopContext& context, const ItemCatalogue& catalogue,
@@ -335,11 +311,12 @@ ShopStation::Parts ShopStation::Build(const WorkshopContext& context, const Item
     // Touches on the corner's view belong to the shop, not to the screen behind it.
     UiBuilder::AddImage(UiBuilder::MakeStretched(scene, "Blocker", &canvas->GetObject())->GetObject(), nullptr,
                         {1.0f, 1.0f, 1.0f, 0.0f}, eng::ImageType::Simple);
+    eng::Object* area = &UiBuilder::MakePlayArea(scene, canvas->GetObject())->GetObject();
     const auto& categories = catalogue.GetShopCategories();
     for (std::size_t i = 0; i < categories.size(); ++i) {
         const float column = static_cast<float>(i) - static_cast<float>(categories.size() - 1) * 0.5f;
         const glm::vec2 at{column * (kBoardSize.x + kBoardGap), kBoardsBottom + kBoardSize.y * 0.5f};
-        parts.boards.push_back(BuildBoard(context, &canvas->GetObject(), categories[i], i, at));
+        parts.boards.push_back(BuildBoard(context, area, categories[i], i, at));
     }
 
     auto* shop = object->AddComponent<ShopUI>();
@@ -352,12 +329,12 @@ ShopStation::Parts ShopStation::Build(const WorkshopContext& context, const Item
     shop->SwooshSound = StationFeedback::AddSound(context, object, "SwooshSound", "fold");
     const eng::Ref<ShopUI> target(shop);
 
-    ThemedButton* back = BottomButton(context, &canvas->GetObject(), "ShopBackButton", "Back", UiTheme::kCoral, UiTheme::kCoralDeep);
+    ThemedButton* back = BottomButton(context, area, "ShopBackButton", "Back", UiTheme::kCoral, UiTheme::kCoralDeep);
     back->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {
         if (target) target->CloseShop();
     });
     shop->BackButton = &back->GetObject();
-    eng::RectTransform* newDay = UiBuilder::MakeStretched(scene, "StartNewDay", &canvas->GetObject());
+    eng::RectTransform* newDay = UiBuilder::MakeStretched(scene, "StartNewDay", area);
     ThemedButton* start = BottomButton(context, &newDay->GetObject(), "StartNewDayButton", "Start day", UiTheme::kGreen, UiTheme::kGreenDeep);
     start->GetObject().GetComponent<eng::Button>()->OnClick.AddListener([target] {
         if (target) target->StartNewDay();
@@ -378,21 +355,46 @@ ShopStation::Parts ShopStation::Build(const WorkshopContext& context, const Item
     parts.scene->ShopUI = &canvas->GetObject();
     parts.scene->ShopScreen = shop;
 
-    eng::RectTransform* entries = UiBuilder::MakeRootCanvas(scene, "ShopCollectionUI", GameHud::kPhaseScreenSortOrder + 2, context.root);
-    parts.shopCollectionUI = &entries->GetObject();
-    eng::Object* mark = nullptr;
-    eng::Button* open = EntryButton(context, &entries->GetObject(), "ShopButton", "Shop", ShopIconPainter::Shop(kEntryButtonSize),
-                                    UiTheme::kOrange, kShopEntryBottom, mark);
-    open->OnClick.AddListener([target] {
+    eng::RectTransform* entries = UiBuilder::MakePlayCanvas(scene, "ShopCollectionUI", GameHud::kPhaseScreenSortOrder + 2, context.root);
+    eng::Object& entriesCanvas = *entries->GetObject().Parent();
+    parts.shopCollectionUI = &entriesCanvas;
+    parts.shopCollectionArea = &entries->GetObject();
+    const EntryButton open = AddEntryButton(context, entries->GetObject(), "ShopButton", "Shop",
+                                            ShopIconPainter::Shop(kEntryButtonSize), UiTheme::kOrange, kShopEntryBottom);
+    open.button->OnClick.AddListener([target] {
         if (target) target->OpenShop(false);
     });
-    auto* enter = open->GetObject().AddComponent<EnterShopButton>();
-    enter->ItemsAvailableIndicatorGO = mark;
+    auto* enter = open.button->GetObject().AddComponent<EnterShopButton>();
+    enter->ItemsAvailableIndicatorGO = open.mark;
     enter->Inventory = context.inventory;
-    parts.enterShopButton = &open->GetObject();
-    shop->ObjectsToHideWhenShowingShop.emplace_back(&entries->GetObject());
-    entries->GetObject().SetActive(false);
+    parts.enterShopButton = &open.button->GetObject();
+    shop->ObjectsToHideWhenShowingShop.emplace_back(&entriesCanvas);
+    entriesCanvas.SetActive(false);
     return parts;
+}
+
+ShopStation::EntryButton ShopStation::AddEntryButton(const WorkshopContext& context, eng::Object& area, const char* name,
+                                                     const char* label, std::shared_ptr<eng::Sprite> icon, glm::vec4 colour,
+                                                     float bottom) {
+    eng::Scene& scene = context.scene;
+    const UiTheme& theme = *context.theme;
+    eng::RectTransform* rect = Anchored(scene, name, &area, {kEntryButtonSize, kEntryButtonSize}, {1.0f, 0.0f},
+                                        {-kEntryFromRight, bottom});
+    UiBuilder::AddImage(rect->GetObject(), eng::ShapeSprites::Circle(kEntryButtonSize), colour, eng::ImageType::Simple);
+    WidgetTemplates::AddThemedButton(rect->GetObject(), theme);
+    eng::RectTransform* glyph = UiBuilder::MakeRect(scene, "Icon", &rect->GetObject(), glm::vec2(kEntryButtonSize * 0.62f));
+    UiBuilder::AddImage(glyph->GetObject(), std::move(icon), glm::vec4(1.0f), eng::ImageType::Simple);
+    eng::RectTransform* caption = UiBuilder::MakeRect(scene, "Caption", &rect->GetObject(), {300.0f, kEntryLabelHeight},
+                                                      {0.0f, -kEntryButtonSize * 0.5f - kEntryLabelHeight * 0.5f});
+    eng::Text* text = UiBuilder::AddText(caption->GetObject(), theme, label, kEntryCaptionSize, UiTheme::kPaper);
+    text->Wrap = false;
+    text->Effect = eng::TextEffect::Outline;
+    text->OutlineWidth = UiTheme::kLabelOutline;
+    text->EffectColor = UiTheme::kInk;
+    EntryButton built;
+    built.button = rect->GetObject().GetComponent<eng::Button>();
+    built.mark = AddMark(scene, theme, &rect->GetObject(), glm::vec2(kEntryButtonSize * 0.36f));
+    return built;
 }
 
 }  // namespace dye

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "game/scene/workshop_context.h"
 #include "game/ui/zoom_data.h"
 
 namespace eng {
+class Button;
 class Object;
 class Shader;
+class Sprite;
 }  // namespace eng
 
 namespace dye {
@@ -38,6 +41,7 @@ public:
     static constexpr glm::vec3 kRevealRotation{10.0f, 0.0f, 0.0f};
     static constexpr float kRevealFieldOfView = 42.0f;
     static constexpr float kOpenCloseSeconds = 0.6f;
+    static constexpr float kEntryButtonSize = 170.0f;
 
     struct Parts {
         ShopUI* shop = nullptr;
@@ -45,6 +49,8 @@ public:
         std::vector<ShopCategoryUI*> boards;
         // The canvas of the shop and collections buttons; the screens that show them activate it.
         eng::Object* shopCollectionUI = nullptr;
+        // Its play area, where the buttons hang.
+        eng::Object* shopCollectionArea = nullptr;
         eng::Object* enterShopButton = nullptr;
         eng::Object* enterToolsCollectionButton = nullptr;
     };
@@ -54,6 +60,17 @@ public:
     static Parts Build(const WorkshopContext& context, const ItemCatalogue& catalogue,
                        std::shared_ptr<eng::Shader> standardShader, InputBlocker* blocker,
                        IConfirmationPopup* popup);
+
+    struct EntryButton {
+        eng::Button* button = nullptr;
+        // The "!" at its shoulder, shown while something waits behind it.
+        eng::Object* mark = nullptr;
+    };
+    // A round entry button at the right of the shop and collections buttons' area, bottom its
+    // centre's height: the drawn icon, its label under it and its mark.
+    static EntryButton AddEntryButton(const WorkshopContext& context, eng::Object& area, const char* name,
+                                      const char* label, std::shared_ptr<eng::Sprite> icon, glm::vec4 colour,
+                                      float bottom);
 };
 
 }  // namespace dye

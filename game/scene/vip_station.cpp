@@ -60,12 +60,12 @@ constexpr glm::vec4 kPlum{0.45f, 0.16f, 0.42f, 1.0f};
 constexpr glm::vec2 kTitleSize{640.0f, 150.0f};
 constexpr float kTitleTop = 230.0f;
 constexpr float kStarSize = 110.0f;
-constexpr glm::vec2 kBonusSize{860.0f, 130.0f};
-constexpr float kBonusBottom = 560.0f;
+constexpr glm::vec2 kBonusSize{940.0f, 130.0f};
+constexpr float kBonusBottom = 440.0f;
 constexpr glm::vec2 kStartSize{560.0f, UiTheme::kButtonHeight};
-constexpr float kStartBottom = 370.0f;
+constexpr float kStartBottom = 250.0f;
 constexpr glm::vec2 kSkipSize{420.0f, 100.0f};
-constexpr float kSkipBottom = 215.0f;
+constexpr float kSkipBottom = 95.0f;
 constexpr glm::vec2 kInstructionSize{860.0f, 140.0f};
 constexpr float kInstructionTop = 870.0f;
 constexpr glm::vec2 kCardSize{300.0f, 300.0f};
@@ -76,22 +76,12 @@ constexpr float kFrameRadius = 34.0f;
 constexpr float kFrameThickness = 12.0f;
 constexpr float kIconInset = 28.0f;
 constexpr glm::vec2 kClaimSize{560.0f, UiTheme::kButtonHeight};
-constexpr float kClaimBottom = 250.0f;
+constexpr float kClaimBottom = 130.0f;
 constexpr glm::vec2 kRewardSize{360.0f, 120.0f};
 // Over the gift, where the coins come out.
 constexpr glm::vec2 kRewardPlace{300.0f, 930.0f};
 
 float Smooth01(float x) { return x * x * (3.0f - 2.0f * x); }
-
-void AnchorTop(eng::RectTransform& rect, float fromTop) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 1.0f};
-    rect.AnchoredPosition = {0.0f, -fromTop};
-}
-
-void AnchorBottom(eng::RectTransform& rect, float fromBottom) {
-    rect.AnchorMin = rect.AnchorMax = {0.5f, 0.0f};
-    rect.AnchoredPosition = {0.0f, fromBottom};
-}
 
 eng::Text* Label(eng::Scene& scene, const UiTheme& theme, eng::Object& parent, const std::string& text, float size,
                  glm::vec4 colour) {
@@ -103,7 +93,7 @@ eng::Text* Label(eng::Scene& scene, const UiTheme& theme, eng::Object& parent, c
 eng::Object* Banner(eng::Scene& scene, const UiTheme& theme, eng::Object& parent, const std::string& name,
                     const std::string& text) {
     eng::RectTransform* banner = UiBuilder::MakeRect(scene, name, &parent, kTitleSize);
-    AnchorTop(*banner, kTitleTop);
+    UiBuilder::AnchorTop(*banner, kTitleTop);
     UiBuilder::AddImage(banner->GetObject(), theme.PillSprite(), kGold, eng::ImageType::Sliced);
     eng::Text* title = Label(scene, theme, banner->GetObject(), text, UiTheme::kTitleSize, UiTheme::kPaper);
     title->Effect = eng::TextEffect::Outline;
@@ -123,7 +113,7 @@ eng::Button* PillButton(const WorkshopContext& context, eng::Object& parent, con
                         glm::vec4 colour, glm::vec4 deep, glm::vec2 size, float bottom) {
     auto* button = context.scene.Instantiate(WidgetTemplates::MakePillButton(context.theme, name, label, colour, deep, size),
                                              &parent);
-    AnchorBottom(*button->GetObject().GetComponent<eng::RectTransform>(), bottom);
+    UiBuilder::AnchorBottom(*button->GetObject().GetComponent<eng::RectTransform>(), bottom);
     return button->GetObject().GetComponent<eng::Button>();
 }
 
@@ -296,14 +286,15 @@ VipCustomerPhase* BuildArrival(const WorkshopContext& context, eng::Object& girl
     eng::Object* object = PhaseObject(context, "VipCustomerPhase", CustomerStation::kCustomerView);
     auto* phase = object->AddComponent<VipCustomerPhase>();
     phase->DontJump = true;
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "VipUI", GameHud::kPhaseScreenSortOrder, object);
-    phase->VipUI = &screen->GetObject();
+    eng::RectTransform* screen = UiBuilder::MakePlayCanvas(scene, "VipUI", GameHud::kPhaseScreenSortOrder, object);
+    eng::Object& canvas = *screen->GetObject().Parent();
+    phase->VipUI = &canvas;
     phase->VIPTitleHolder = Banner(scene, theme, screen->GetObject(), "VIPTitleHolder", "VIP customer!");
 
     eng::RectTransform* start = UiBuilder::MakeStretched(scene, "StartGameVIPHolder", &screen->GetObject());
     phase->StartGameVIPHolder = &start->GetObject();
     eng::RectTransform* bonus = UiBuilder::MakeRect(scene, "Bonus", &start->GetObject(), kBonusSize);
-    AnchorBottom(*bonus, kBonusBottom);
+    UiBuilder::AnchorBottom(*bonus, kBonusBottom);
     UiBuilder::AddImage(bonus->GetObject(), theme.PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
     phase->StartVipTextBonus = Label(scene, theme, bonus->GetObject(), "", UiTheme::kBodySize, kPlum);
     phase->StartVipTextBonus->RichText = true;
@@ -319,7 +310,7 @@ VipCustomerPhase* BuildArrival(const WorkshopContext& context, eng::Object& girl
     });
 
     eng::RectTransform* skip = UiBuilder::MakeRect(scene, "SkipRVLoader", &start->GetObject(), kSkipSize);
-    AnchorBottom(*skip, kSkipBottom);
+    UiBuilder::AnchorBottom(*skip, kSkipBottom);
     auto* loader = skip->GetObject().AddComponent<SkipRVLoader>();
     loader->DelayBeforeShowingSkipRV = VipStation::kSkipDelay;
     eng::RectTransform* loading = UiBuilder::MakeStretched(scene, "Loading", &skip->GetObject());
@@ -341,7 +332,7 @@ VipCustomerPhase* BuildArrival(const WorkshopContext& context, eng::Object& girl
     phase->GirlHolder = &girlHolder;
     eng::Object* feedback = scene.CreateObject("Feedback", object);
     phase->VipEnterSound = StationFeedback::AddSound(context, feedback, "VipEnterSound", "level_complete");
-    screen->GetObject().SetActive(false);
+    canvas.SetActive(false);
     return phase;
 }
 
@@ -369,11 +360,11 @@ VipOutiftChoicePhase* BuildChoice(const WorkshopContext& context) {
     phase->Icons = context.itemIcons;
     phase->ChooseOutfitText = "Pick her outfit";
     phase->ChooseTieText = "Pick the tie pattern";
-    eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
+    eng::RectTransform* screen = UiBuilder::MakePlayCanvas(scene, "Screen", GameHud::kPhaseScreenSortOrder, object);
 
     // Over the table without a banner: white with a dark outline reads on wood and cloth alike.
     eng::RectTransform* instruction = UiBuilder::MakeRect(scene, "Instructions", &screen->GetObject(), kInstructionSize);
-    AnchorTop(*instruction, kInstructionTop);
+    UiBuilder::AnchorTop(*instruction, kInstructionTop);
     phase->InstructionsText = UiBuilder::AddText(instruction->GetObject(), theme, "", UiTheme::kTitleSize, UiTheme::kPaper);
     phase->InstructionsText->Effect = eng::TextEffect::Outline;
     phase->InstructionsText->EffectColor = UiTheme::kInk;
@@ -384,7 +375,7 @@ VipOutiftChoicePhase* BuildChoice(const WorkshopContext& context) {
     instruction->GetObject().SetActive(false);
 
     eng::RectTransform* choice = UiBuilder::MakeRect(scene, "Choice", &screen->GetObject(), {2.0f * kCardApart + kCardSize.x, kCardSize.y});
-    AnchorTop(*choice, kChoiceTop);
+    UiBuilder::AnchorTop(*choice, kChoiceTop);
     eng::UiImage* outfitImage = nullptr;
     eng::UiImage* tieImage = nullptr;
     eng::Animator* outfitAnimator = nullptr;
@@ -448,8 +439,9 @@ VipRewardsPhase* BuildRewards(const WorkshopContext& context, GameplayBackground
 
     eng::RectTransform* screen = UiBuilder::MakeRootCanvas(scene, "VipRewardsUI", GameHud::kPhaseScreenSortOrder, object);
     phase->VipRewardsUI = &screen->GetObject();
-    Banner(scene, theme, screen->GetObject(), "Title", "Her VIP look!");
-    eng::Button* claim = PillButton(context, screen->GetObject(), "ClaimVipRewardButton", "Open the gift", kGold, kGoldDeep,
+    eng::Object& area = UiBuilder::MakePlayArea(scene, screen->GetObject())->GetObject();
+    Banner(scene, theme, area, "Title", "Her VIP look!");
+    eng::Button* claim = PillButton(context, area, "ClaimVipRewardButton", "Open the gift", kGold, kGoldDeep,
                                     kClaimSize, kClaimBottom);
     phase->ClaimButton = &claim->GetObject();
     const eng::Ref<VipRewardsPhase> target(phase);
@@ -457,6 +449,7 @@ VipRewardsPhase* BuildRewards(const WorkshopContext& context, GameplayBackground
         if (target) target->ClaimVipReward();
     });
 
+    // On the whole screen, as the gift it stands over is.
     eng::RectTransform* reward = UiBuilder::MakeRect(scene, "Reward", &screen->GetObject(), kRewardSize);
     reward->AnchorMin = reward->AnchorMax = {0.5f, 0.0f};
     reward->AnchoredPosition = kRewardPlace;

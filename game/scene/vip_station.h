@@ -30,7 +30,7 @@ public:
     static constexpr float kSelectorAppearDuration = 0.45f;
     static constexpr float kSelectorDisappearDuration = 0.3f;
     static constexpr glm::vec2 kSelectorSize{1000.0f, 240.0f};
-    static constexpr float kSelectorBottom = 372.0f;
+    static constexpr float kSelectorBottom = 250.0f;
     static constexpr float kSelectorButtonSize = 190.0f;
     static constexpr float kSelectorSpacing = 24.0f;
     static constexpr float kSelectorPadding = 26.0f;

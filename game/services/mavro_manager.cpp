@@ -62,13 +62,20 @@ void MavroManager::UnsubscribeMavroEvents() {
     DebugLog("UnsubscribeMavroEvents");
 }
 
+int MavroManager::BannerHeight() const {
+    if (bannerHeight_ > 0) return bannerHeight_;
+    return bannersShown_ ? std::max(sdk_.Banners().Height(), 0) : 0;
+}
+
 bool MavroManager::ShowBanners() {
     const bool isSuccess = sdk_.Banners().Show();
+    bannersShown_ = bannersShown_ || isSuccess;
     DebugLog("ShowBanners -> isSuccess = " + Flag(isSuccess));
     return isSuccess;
 }
 
 bool MavroManager::HideBanners() {
+    bannersShown_ = false;
     const bool isSuccess = sdk_.Banners().Hide();
     DebugLog("HideBanner -> isSuccess = " + Flag(isSuccess));
     return isSuccess;

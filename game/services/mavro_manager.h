@@ -37,8 +37,10 @@ public:
     std::string TermsOfUseLink;
 
     bool isCoreInitialized() const { return isCoreInitialized_; }
-    // Screen pixels the banner takes at the foot of the safe area, as it last reported; 0 while hidden.
-    int BannerHeight() const { return bannerHeight_; }
+    // Screen pixels kept for the banner at the foot of the safe area: from the moment banners are
+    // shown (before one has loaded, so the screens do not move when it comes) until they are
+    // hidden; the banner's own report when it gives one.
+    int BannerHeight() const;
 
     bool ShowBanners();
     bool HideBanners();
@@ -111,6 +113,7 @@ private:
     std::deque<std::string> debugLines_;
     bool subscribed_ = false;
     bool isCoreInitialized_ = false;
+    bool bannersShown_ = false;
     int bannerHeight_ = 0;
 };
 

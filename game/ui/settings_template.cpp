@@ -70,8 +70,8 @@ eng::Template<Settings> SettingsTemplate::Make(std::shared_ptr<const UiTheme> th
                                                std::string privacyPolicyUrl) {
     return [theme = std::move(theme), terms = std::move(termsOfUseUrl),
             policy = std::move(privacyPolicyUrl)](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "Settings", kSortOrder);
-        eng::Object& object = root->GetObject();
+        const UiBuilder::Backdropped screen = UiBuilder::MakeBackdroppedCanvas(scene, "Settings", kSortOrder, UiTheme::kBackdrop);
+        eng::Object& object = screen.canvas->GetObject();
         // Made before the screen, so that it starts (and subscribes) before the screen's start turns it off.
         auto* backKey = object.AddComponent<AndroidBackButtonHandler>();
         backKey->Priority = kBackKeyPriority;
@@ -84,13 +84,11 @@ eng::Template<Settings> SettingsTemplate::Make(std::shared_ptr<const UiTheme> th
         };
         backKey->BackButtonAction.AddListener(hide);
 
-        eng::RectTransform* backdrop = UiBuilder::MakeStretched(scene, "SettingsBackdrop", &object);
-        UiBuilder::AddImage(backdrop->GetObject(), nullptr, UiTheme::kBackdrop, eng::ImageType::Simple);
-        auto* backdropButton = backdrop->GetObject().AddComponent<eng::Button>();
+        auto* backdropButton = screen.backdrop->GetObject().AddComponent<eng::Button>();
         backdropButton->Transition = eng::ButtonTransition::None;
         backdropButton->OnClick.AddListener(hide);
 
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "SettingsPanel", &object, kPanelSize, {0.0f, 20.0f});
+        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "SettingsPanel", &screen.area->GetObject(), kPanelSize, {0.0f, 20.0f});
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
         eng::Object* card = &panel->GetObject();
         // The panel takes its own touches, so a tap on it does not reach the backdrop.

@@ -87,8 +87,9 @@ ThemedButton* WidgetTemplates::AddThemedButton(eng::Object& object, const UiThem
 eng::Template<ConfirmationPopup> WidgetTemplates::MakeConfirmationPopup(std::shared_ptr<const UiTheme> theme,
                                                                         int sortOrder, int backKeyPriority) {
     return [theme = std::move(theme), sortOrder, backKeyPriority](eng::Scene& scene) {
-        eng::RectTransform* root = UiBuilder::MakeRootCanvas(scene, "ConfirmationPopup", sortOrder);
-        eng::Object& object = root->GetObject();
+        const UiBuilder::Backdropped screen =
+            UiBuilder::MakeBackdroppedCanvas(scene, "ConfirmationPopup", sortOrder, UiTheme::kBackdrop);
+        eng::Object& object = screen.canvas->GetObject();
         // Made before the popup, so that it starts (and subscribes) before the popup's start turns it off.
         auto* backKey = object.AddComponent<AndroidBackButtonHandler>();
         backKey->Priority = backKeyPriority;
@@ -100,15 +101,13 @@ eng::Template<ConfirmationPopup> WidgetTemplates::MakeConfirmationPopup(std::sha
             if (self) self->TryHide();
         });
 
-        eng::RectTransform* backdrop = UiBuilder::MakeStretched(scene, "Backdrop", &object);
-        UiBuilder::AddImage(backdrop->GetObject(), nullptr, UiTheme::kBackdrop, eng::ImageType::Simple);
-        auto* backdropButton = backdrop->GetObject().AddComponent<eng::Button>();
+        auto* backdropButton = screen.backdrop->GetObject().AddComponent<eng::Button>();
         backdropButton->Transition = eng::ButtonTransition::None;
         backdropButton->OnClick.AddListener([self] {
             if (self) self->TryHide();
         });
 
-        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &object, kPopupPanelSize, {0.0f, 40.0f});
+        eng::RectTransform* panel = UiBuilder::MakeRect(scene, "Panel", &screen.area->GetObject(), kPopupPanelSize, {0.0f, 40.0f});
         UiBuilder::AddImage(panel->GetObject(), theme->PanelSprite(), UiTheme::kPaper, eng::ImageType::Sliced);
         popup->Panel = panel;
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/local_publisher_sdk.h"
+#include "engine/ui/rect_transform.h"
 #include "game/level/level_controller.h"
 #include "game/services/mavro_locations.h"
 #include "game/services/mavro_manager.h"
+#include "game/ui/ui_builder.h"
 #include "tests/sdk/sdk_test.h"
 
 namespace dye::testing {
@@ -42,6 +44,57 @@ TEST_F(MavroManagerTest, StartSubscribesSetsTheSdkUpMarksTheCoreInitialisedAndAs
     RunSeconds(kInitDelay + 0.1f);
     EXPECT_TRUE(sdk->IsInitialized());
     EXPECT_TRUE(sdk->IsBannerShown());
+}
+
+// A play screen on a 540 x 960 phone with a 40-pixel notch and gesture bar, and where its foot
+// lies on the first frame and once the SDK is up.
+class BannerRoomTest : public MavroManagerTest {
+protected:
+    struct Feet {
+        float first = 0.0f;
+        float loaded = 0.0f;
+    };
+
+    Feet PlayAreaFeet(eng::AdFill fill) {
+        scene.GetInput().SetSafeArea({0.0f, 40.0f, 540.0f, 880.0f});
+        MakeFacade(fill);
+        area = UiBuilder::MakePlayCanvas(scene, "Screen", 0);
+        Frame();
+        Feet feet;
+        feet.first = area->ScreenRect().y;
+        EXPECT_FALSE(sdk->IsBannerShown()) << "the SDK is not up yet";
+        RunSeconds(kInitDelay + 0.1f);
+        EXPECT_TRUE(sdk->IsInitialized());
+        feet.loaded = area->ScreenRect().y;
+        EXPECT_FLOAT_EQ(area->ScreenRect().Max().y, 920.0f);
+        return feet;
+    }
+
+    eng::RectTransform* area = nullptr;
+};
+
+TEST_F(BannerRoomTest, TheBannersRoomIsKeptFromTheFirstFrameSoThePlayAreaDoesNotMoveWhenItLoads) {
+    const Feet feet = PlayAreaFeet(eng::AdFill::Ready);
+    // 150 units of the 1080-wide reference on a 540-wide screen, over the gesture bar.
+    EXPECT_FLOAT_EQ(feet.first, 40.0f + 75.0f);
+    EXPECT_FLOAT_EQ(feet.loaded, feet.first);
+    ASSERT_TRUE(sdk->IsBannerShown());
+    EXPECT_FLOAT_EQ(Named("Banner").GetComponent<eng::RectTransform>()->ScreenRect().Max().y, feet.first)
+        << "the banner ends where the play area starts";
+
+    facade->HideBanners();
+    Frame();
+    EXPECT_FLOAT_EQ(area->ScreenRect().y, 40.0f) << "hidden banners leave their room to play";
+    facade->ShowBanners();
+    Frame();
+    EXPECT_FLOAT_EQ(area->ScreenRect().y, feet.first);
+}
+
+TEST_F(BannerRoomTest, NoRoomIsKeptForABannerThatWillNotShow) {
+    const Feet feet = PlayAreaFeet(eng::AdFill::None);
+    EXPECT_FLOAT_EQ(feet.first, 40.0f);
+    EXPECT_FLOAT_EQ(feet.loaded, 40.0f);
+    EXPECT_FALSE(sdk->IsBannerShown());
 }
 
 TEST_F(MavroManagerTest, EveryOperationForwardsAndWritesItsDiagnosticLine) {

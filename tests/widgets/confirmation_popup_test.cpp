@@ -31,7 +31,7 @@ protected:
         }
         throw std::runtime_error("no part " + name);
     }
-    eng::Object& Panel() const { return *popup->GetObject().FindChild("Panel"); }
+    eng::Object& Panel() const { return *popup->GetObject().FindChild("PlayArea")->FindChild("Panel"); }
 
     // The level's question: "Yes" runs the action, "No" does nothing.
     void AskQuitLevel(bool cancelable = true) {
