@@ -6,13 +6,7 @@
 precision highp float;
 
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-
-uniform mat4 _Model;
-uniform mat4 _NormalMatrix;
-uniform mat4 _View;
-uniform mat4 _Projection;
+#include "mesh_vertex.glsl"
 
 out vec3 vNormal;
 out vec3 vFromOrigin;
@@ -26,13 +20,12 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "light.glsl"
+
 uniform vec4 _BottomColor;
 uniform float _FillHeight;
 uniform float _WobbleX;
 uniform float _WobbleZ;
-uniform vec3 _LightDirection;
-uniform vec4 _LightColor;
-uniform vec4 _AmbientColor;
 
 in vec3 vNormal;
 in vec3 vFromOrigin;
@@ -42,8 +35,8 @@ void main() {
     float surface = _FillHeight + vFromOrigin.x * _WobbleX * 8.0 + vFromOrigin.z * _WobbleZ * 8.0;
     if (vFromOrigin.y > surface) discard;
     vec3 n = gl_FrontFacing ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
-    vec3 light = _AmbientColor.rgb + _LightColor.rgb * (wrapped * wrapped);
+    float wrapped = Wrapped(n);
+    vec3 light = Lit(wrapped * wrapped);
     vec3 albedo = gl_FrontFacing ? _BottomColor.rgb : mix(_BottomColor.rgb, vec3(1.0), 0.25);
     fragColor = vec4(albedo * light, 1.0);
 }

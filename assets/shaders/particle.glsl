@@ -5,12 +5,7 @@
 #ifdef VERTEX
 precision highp float;
 
-layout(location = 0) in vec3 position;
-layout(location = 2) in vec2 uv0;
-layout(location = 3) in vec4 color;
-
-uniform mat4 _View;
-uniform mat4 _Projection;
+#include "mesh_vertex.glsl"
 
 out vec2 vUv;
 out vec4 vColor;

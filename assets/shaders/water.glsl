@@ -6,13 +6,7 @@
 precision highp float;
 
 #ifdef VERTEX
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec2 uv0;
-
-uniform mat4 _Model;
-uniform mat4 _View;
-uniform mat4 _Projection;
+#include "mesh_vertex.glsl"
 
 out vec2 vUv;
 out vec3 vWorld;
@@ -26,14 +20,13 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
+#include "light.glsl"
+
 uniform vec4 _WaterColor;
 uniform vec4 _BaseColor1;
 uniform vec4 _BaseColor2;
 uniform float _ColorOveride;
 uniform float _WaveSize;
-uniform vec3 _LightDirection;
-uniform vec4 _LightColor;
-uniform vec4 _AmbientColor;
 uniform vec4 _CameraPosition;
 
 in vec2 vUv;
@@ -70,8 +63,7 @@ void main() {
     float crest = smoothstep(0.6, 1.0, cos(phase)) * amplitude * exp(-r * 1.5);
     colour += vec3(crest * 0.9);
 
-    float wrapped = dot(n, _LightDirection) * 0.5 + 0.5;
-    vec3 light = _AmbientColor.rgb + _LightColor.rgb * (0.4 + 0.6 * wrapped);
+    vec3 light = Lit(0.4 + 0.6 * Wrapped(n));
     vec3 view = normalize(_CameraPosition.xyz - vWorld);
     vec3 halfway = normalize(_LightDirection + view);
     // Whole powers by squaring: the same values as pow() for a fraction of its cost.

@@ -2,7 +2,6 @@
 // tapping bands and pouring dye (the bottle's ray walk through the layers, the smoothing, the
 // pointer). Logic only: the dye simulation's GPU step is timed by bench_fluid. For a phone-like
 // budget run it as: taskset -c 0,1 bench_crafting
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/level/level_phase.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/fluid_paint_tool.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,11 +24,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The game as the bot plays it, stopped in the step to time.
 class PlayedGame {
 public:
-    explicit PlayedGame(const std::string& name) : scene_(7) {
+    explicit PlayedGame(const std::string& name) : data_("dyeworks-bench-" + name), scene_(7) {
         dye::GameSceneOptions options;
-        options.dataDir = std::filesystem::temp_directory_path() / ("dyeworks-bench-" + name);
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
+        options.dataDir = data_.Path();
         options.silent = true;
         game_ = std::make_unique<dye::GameScene>(scene_, options);
         bot_ = std::make_unique<dye::AutoplayBot>(scene_, game_->Controller(), 1);
@@ -50,6 +48,8 @@ public:
     const dye::FluidPaintTool& Tool() const { return *game_->Controller().FluidPaintTool; }
 
 private:
+    // Outlives the game that writes into it.
+    TempDir data_;
     eng::Scene scene_;
     std::unique_ptr<dye::GameScene> game_;
     std::unique_ptr<dye::AutoplayBot> bot_;

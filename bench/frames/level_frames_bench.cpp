@@ -27,6 +27,7 @@
 #include "game/level/level_phase.h"
 #include "game/scene/game_scene.h"
 #include "game/workshop/fluid_quality.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -91,12 +92,10 @@ std::map<std::string, std::vector<double>> PlayLevel(dye::FluidQuality::Tier tie
 
 void LevelFrames(benchmark::State& state) {
     const auto tier = state.range(0) == 0 ? dye::FluidQuality::Tier::Low : dye::FluidQuality::Tier::High;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("dyeworks-bench-frames-" + std::string(dye::FluidQuality::ToString(tier)));
     eng::Log::SetEcho(false);
     for (auto _ : state) {
-        std::filesystem::remove_all(dir);
-        const auto byPhase = PlayLevel(tier, dir);
+        const TempDir dir("dyeworks-bench-frames-" + std::string(dye::FluidQuality::ToString(tier)));
+        const auto byPhase = PlayLevel(tier, dir.Path());
         if (byPhase.empty()) {
             state.SkipWithError("the game could not be played headless");
             break;
@@ -108,7 +107,6 @@ void LevelFrames(benchmark::State& state) {
         }
         state.SetIterationTime(total / 1000.0);
     }
-    std::filesystem::remove_all(dir);
     state.SetLabel(std::string(dye::FluidQuality::ToString(tier)) + " tier, median ms per phase");
 }
 BENCHMARK(LevelFrames)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -19,12 +21,23 @@ std::uint64_t NextRevision() {
     return ++revision;
 }
 
-std::string ReadText(const std::filesystem::path& path) {
+// The file's text, or nothing with `fault` saying why.
+std::optional<std::string> TryReadText(const std::filesystem::path& path, std::string& fault) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw GfxError("Cannot read shader " + path.string() + ": " + std::strerror(errno));
+    if (!in) {
+        fault = std::strerror(errno);
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::string fault;
+    std::optional<std::string> text = TryReadText(path, fault);
+    if (!text) throw GfxError("Cannot read shader " + path.string() + ": " + fault);
+    return std::move(*text);
 }
 
 // Phones accept nothing newer, so a shader that only builds on a desktop driver fails here too.
@@ -35,28 +48,6 @@ void CheckVersionLine(const std::string& file, const std::string& source) {
     if (!std::regex_match(firstLine.begin(), firstLine.end(), version)) {
         throw GfxError(file + ":1: the first line must be \"#version 300 es\"");
     }
-}
-
-// Turns a driver log ("0:12(5): error: ..." from Mesa, "ERROR: 0:12: ..." elsewhere)
-// into "file:line: message" lines, undoing the line we may have inserted.
-std::string DescribeLog(const std::string& file, int insertedLine, const std::string& log) {
-    static const std::regex located(R"(^\s*(?:ERROR:|WARNING:)?\s*\d+[:(](\d+)\)?(?:\(\d+\))?\s*:\s*(.*)$)");
-    std::ostringstream out;
-    std::istringstream lines(log);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::smatch match;
-        if (std::regex_match(line, match, located)) {
-            int number = std::stoi(match[1].str());
-            if (insertedLine > 0 && number > insertedLine) --number;
-            out << '\n' << file << ':' << number << ": " << match[2].str();
-        } else {
-            out << '\n' << file << ": " << line;
-        }
-    }
-    return out.str();
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {
@@ -80,30 +71,105 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    const std::string text = ReadText(file);
-    CheckVersionLine(name, text);
-    const std::size_t firstLineEnd = text.find('\n');
-    const std::string head = text.substr(0, firstLineEnd);
-    const std::string rest = firstLineEnd == std::string::npos ? std::string() : text.substr(firstLineEnd + 1);
-    // The define goes in as line 2; DescribeLog shifts later lines back to the file's numbering.
-    Stage vertex{name, head + "\n#define VERTEX 1\n" + rest, 2};
-    Stage fragment{name, head + "\n#define FRAGMENT 1\n" + rest, 2};
-    std::shared_ptr<Shader> shader(new Shader(name, std::move(vertex), std::move(fragment)));
+    std::vector<std::filesystem::path> including;
+    const Stage both = Expand(file, including);
+    std::shared_ptr<Shader> shader(
+        new Shader(both.file, WithLine(both, "#define VERTEX 1"), WithLine(both, "#define FRAGMENT 1")));
     if (GpuContext::IsLive()) shader->Build();
     return shader;
 }
 
 std::shared_ptr<Shader> Shader::Load(const std::filesystem::path& vertexFile,
                                      const std::filesystem::path& fragmentFile) {
-    Stage vertex{vertexFile.string(), ReadText(vertexFile), 0};
-    Stage fragment{fragmentFile.string(), ReadText(fragmentFile), 0};
-    CheckVersionLine(vertex.file, vertex.source);
-    CheckVersionLine(fragment.file, fragment.source);
+    std::vector<std::filesystem::path> including;
+    Stage vertex = Expand(vertexFile, including);
+    Stage fragment = Expand(fragmentFile, including);
     std::string name = vertex.file + " + " + fragment.file;
     std::shared_ptr<Shader> shader(new Shader(std::move(name), std::move(vertex), std::move(fragment)));
     if (GpuContext::IsLive()) shader->Build();
     return shader;
+}
+
+Shader::Stage Shader::Expand(const std::filesystem::path& file, std::vector<std::filesystem::path>& including) {
+    Stage stage;
+    stage.file = file.string();
+    const std::string text = ReadText(file);
+    CheckVersionLine(stage.file, text);
+    AppendFile(stage, file, text, including);
+    return stage;
+}
+
+void Shader::AppendFile(Stage& stage, const std::filesystem::path& file, const std::string& text,
+                        std::vector<std::filesystem::path>& including) {
+    static const std::regex includeLine(R"(^\s*#\s*include\b(.*)$)");
+    static const std::regex quotedName(R"re(^\s*"([^"]+)"\s*$)re");
+    const std::size_t fileIndex = stage.files.size();
+    stage.files.push_back(file.string());
+    including.push_back(file.lexically_normal());
+    int number = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        std::smatch directive;
+        if (!std::regex_match(line, directive, includeLine)) {
+            stage.source += line;
+            stage.source += '\n';
+            stage.origins.push_back({fileIndex, number});
+            continue;
+        }
+        const std::string where = file.string() + ":" + std::to_string(number) + ": ";
+        const std::string rest = directive[1].str();
+        std::smatch quoted;
+        if (!std::regex_match(rest, quoted, quotedName)) {
+            throw GfxError(where + "an include names one file in double quotes, as in #include \"lighting.glsl\"");
+        }
+        const std::string name = quoted[1].str();
+        const std::filesystem::path target = (file.parent_path() / name).lexically_normal();
+        if (std::find(including.begin(), including.end(), target) != including.end()) {
+            std::string chain;
+            for (const std::filesystem::path& open : including) chain += open.filename().string() + " -> ";
+            throw GfxError(where + "\"" + name + "\" is included inside itself (" + chain + target.filename().string() + ")");
+        }
+        std::string fault;
+        const std::optional<std::string> included = TryReadText(target, fault);
+        if (!included) throw GfxError(where + "cannot read the include \"" + name + "\" (" + target.string() + "): " + fault);
+        AppendFile(stage, target, *included, including);
+    }
+    including.pop_back();
+}
+
+Shader::Stage Shader::WithLine(const Stage& stage, const std::string& line) {
+    Stage result = stage;
+    const std::size_t firstLineEnd = result.source.find('\n');
+    result.source.insert(firstLineEnd + 1, line + "\n");
+    // An error there would be the file's own first line's.
+    result.origins.insert(result.origins.begin() + 1, result.origins.front());
+    return result;
+}
+
+// Mesa writes "0:12(5): error: ...", other drivers "ERROR: 0:12: ...".
+std::string Shader::DescribeLog(const Stage& stage, const std::string& log) {
+    static const std::regex located(R"(^\s*(?:ERROR:|WARNING:)?\s*\d+[:(](\d+)\)?(?:\(\d+\))?\s*:\s*(.*)$)");
+    std::ostringstream out;
+    std::istringstream lines(log);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::smatch match;
+        if (std::regex_match(line, match, located)) {
+            const int number = std::stoi(match[1].str());
+            const bool traced = number >= 1 && static_cast<std::size_t>(number) <= stage.origins.size();
+            const Origin origin = traced ? stage.origins[static_cast<std::size_t>(number) - 1] : Origin{0, number};
+            const std::string& file = traced ? stage.files[origin.file] : stage.file;
+            out << '\n' << file << ':' << origin.line << ": " << match[2].str();
+        } else {
+            out << '\n' << stage.file << ": " << line;
+        }
+    }
+    return out.str();
 }
 
 Shader::Shader(std::string name, Stage vertex, Stage fragment)
@@ -145,7 +211,7 @@ unsigned Shader::CompileStage(unsigned type, const Stage& stage) const {
         glDeleteShader(shader);
         const char* stageName = type == GL_VERTEX_SHADER ? "vertex" : "fragment";
         throw GfxError("Cannot compile the " + std::string(stageName) + " stage of " + stage.file + ":" +
-                       DescribeLog(stage.file, stage.insertedLine, log));
+                       DescribeLog(stage, log));
     }
     return shader;
 }
@@ -171,7 +237,7 @@ void Shader::Build() {
     if (linked != GL_TRUE) {
         const std::string log = InfoLog(program, true);
         glDeleteProgram(program);
-        throw GfxError("Cannot link " + name_ + ":" + DescribeLog(name_, 0, log));
+        throw GfxError("Cannot link " + name_ + ":" + DescribeLog(Stage{name_, {}, {}, {}}, log));
     }
     program_ = program;
     generation_ = GpuContext::Generation();

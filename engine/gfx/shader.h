@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,12 @@ namespace eng {
 // the program is built then if a context is live, otherwise on first use. Any fault
 // throws GfxError naming the file and the line the driver reported, and the game
 // stops with that message: a broken shader is a broken build.
+//
+// A line `#include "name.glsl"` is replaced by that file, found in the including
+// file's folder, so shaders share their common parts; includes may include, and a loop
+// is an error. The text is replaced before the driver sees #ifdef, so a file may come in
+// once in each stage of a two-stage file. Driver messages name the file and line each
+// reported line came from.
 //
 // Vertex inputs use the mesh's fixed locations:
 //   layout(location = 0) in vec3 position; 1 normal; 2 uv0 (vec2); 3 colour (vec4).
@@ -47,13 +54,29 @@ public:
     std::uint64_t ProgramRevision() const { return revision_; }
 
 private:
+    // Where one line of a stage's source came from.
+    struct Origin {
+        std::size_t file = 0;  // index into Stage::files
+        int line = 0;
+    };
     struct Stage {
         std::string file;
         std::string source;
-        int insertedLine = 0;  // line number of a line we added to the file, 0 for none
+        // The stage's file first, then its includes; one origin per line of source.
+        std::vector<std::string> files;
+        std::vector<Origin> origins;
     };
 
     Shader(std::string name, Stage vertex, Stage fragment);
+
+    // The file's text with its includes in place; `including` is the chain of files being expanded.
+    static Stage Expand(const std::filesystem::path& file, std::vector<std::filesystem::path>& including);
+    static void AppendFile(Stage& stage, const std::filesystem::path& file, const std::string& text,
+                           std::vector<std::filesystem::path>& including);
+    // The source with `line` added after its first line (the version line).
+    static Stage WithLine(const Stage& stage, const std::string& line);
+    // "file:line: message" lines from a driver log, each line traced back to where it came from.
+    static std::string DescribeLog(const Stage& stage, const std::string& log);
 
     void Build();
     unsigned CompileStage(unsigned type, const Stage& stage) const;

@@ -1,13 +1,11 @@
 #include "game/phases/inventory_selector.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/routine/waits.h"
-#include "engine/tween/tween_manager.h"
 #include "game/inventory/inventory.h"
 #include "game/models/item_icons.h"
 
@@ -24,20 +22,13 @@ void InventorySelector<T>::Awake() {
 
 template <class T>
 void InventorySelector<T>::OnDestroy() {
-    KillTweens();
+    strip_.KillTweens();
 }
 
 template <class T>
 void InventorySelector<T>::ClearCurrentButtons() {
-    KillTweens();
-    if (SelectorRect) SelectorRect->AnchoredPosition.y = -SelectorRect->Size().y;
     ButtonsForAvailableItems.clear();
-    if (ItemsHolder) {
-        // Outside a frame's walk a destroy is immediate, so the walk goes over a copy.
-        const std::vector<eng::Object*> children = ItemsHolder->GetObject().Children();
-        for (eng::Object* child : children) GetScene().Destroy(child);
-    }
-    if (ScrollArea) ScrollArea->SetHorizontalNormalizedPosition(0.0f);
+    strip_.Clear(GetScene(), SelectorRect.Get(), ItemsHolder.Get(), ScrollArea.Get());
 }
 
 template <class T>
@@ -73,14 +64,14 @@ eng::Routine InventorySelector<T>::SetItems(std::vector<const T*> items) {
     co_await eng::NextFrame();
     if (ScrollArea) ScrollArea->SetHorizontalNormalizedPosition(0.0f);
     if (!SelectorRect) co_return;
-    auto slide = SlideY(HolderInitialYPosition, AppearDuration);
+    auto slide = strip_.SlideY(GetScene(), SelectorRect, HolderInitialYPosition, AppearDuration);
     slide->SetEase(AppearEase);
     co_await slide;
 }
 
 template <class T>
 eng::Routine InventorySelector<T>::ClearItems() {
-    if (SelectorRect) co_await SlideY(-SelectorRect->Size().y, DisappearDuration);
+    if (SelectorRect) co_await strip_.SlideY(GetScene(), SelectorRect, -SelectorRect->Size().y, DisappearDuration);
     ClearCurrentButtons();
 }
 
@@ -89,58 +80,9 @@ void InventorySelector<T>::SelectItem(const T* itemToSelect) {
     SelectedItem = itemToSelect;
     // Listeners see the choice before the buttons show it.
     OnItemSelected.Invoke(itemToSelect);
-    const InventorySelectorButton* selected = nullptr;
-    for (std::size_t i = 0; i < AvailableItems.size() && i < ButtonsForAvailableItems.size(); ++i) {
-        InventorySelectorButton* button = ButtonsForAvailableItems[i].Get();
-        if (!button) continue;
-        if (AvailableItems[i] == SelectedItem) {
-            button->Select();
-            selected = button;
-        } else {
-            button->Deselect();
-        }
-    }
-    if (!selected || !SelectorRect || !ItemsHolder || !ScrollArea) return;
-    const float visible = SelectorRect->Size().x;
-    const float content = ItemsHolder->Size().x;
-    if (content - visible <= 0.0f) return;
-    const auto* rect = selected->GetObject().template GetComponent<eng::RectTransform>();
-    if (!rect) return;
-    // The button's centre measured from the content's left edge.
-    const float x = rect->LocalPositionInParent().x + rect->LocalRect().Center().x + content * ItemsHolder->Pivot.x;
-    const float target = std::clamp((x - visible * 0.5f) / (content - visible), 0.0f, 1.0f);
-    if (scroll_) scroll_->Kill();
-    ScrollArea->StopMovement();
-    const eng::Ref<eng::ScrollRect> scroll = ScrollArea;
-    scroll_ = GetScene().Tweens().template To<float>(
-        [scroll] { return scroll ? scroll->HorizontalNormalizedPosition() : 0.0f; },
-        [scroll](const float& value) {
-            if (scroll) scroll->SetHorizontalNormalizedPosition(value);
-        },
-        target, kScrollDuration);
-    scroll_->SetTarget(ScrollArea.Get());
-}
-
-template <class T>
-std::shared_ptr<eng::Tween> InventorySelector<T>::SlideY(float y, float duration) {
-    if (slide_) slide_->Kill();
-    const eng::Ref<eng::RectTransform> rect = SelectorRect;
-    slide_ = GetScene().Tweens().template To<float>(
-        [rect] { return rect ? rect->AnchoredPosition.y : 0.0f; },
-        [rect](const float& value) {
-            if (rect) rect->AnchoredPosition.y = value;
-        },
-        y, duration);
-    slide_->SetTarget(SelectorRect.Get());
-    return slide_;
-}
-
-template <class T>
-void InventorySelector<T>::KillTweens() {
-    if (slide_) slide_->Kill();
-    if (scroll_) scroll_->Kill();
-    slide_.reset();
-    scroll_.reset();
+    const InventorySelectorButton* selected = ButtonStrip::ShowChosen(AvailableItems, ButtonsForAvailableItems, SelectedItem);
+    strip_.Centre(GetScene(), SelectorRect.Get(), ItemsHolder.Get(), ScrollArea, selected ? &selected->GetObject() : nullptr,
+                  kScrollDuration);
 }
 
 template class InventorySelector<OutfitInventoryItem>;

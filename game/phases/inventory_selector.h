@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,10 +12,7 @@
 #include "game/inventory/inventory_item_collection.h"
 #include "game/inventory/inventory_item_event.h"
 #include "game/phases/inventory_selector_button.h"
-
-namespace eng {
-class Tween;
-}  // namespace eng
+#include "game/ui/button_strip.h"
 
 namespace dye {
 
@@ -61,8 +57,6 @@ protected:
 private:
     eng::Routine SetItems(std::vector<const T*> items);
     void SelectItem(const T* itemToSelect);
-    std::shared_ptr<eng::Tween> SlideY(float y, float duration);
-    void KillTweens();
 
     std::vector<const T*> AvailableItems;
     std::vector<eng::Ref<InventorySelectorButton>> ButtonsForAvailableItems;
@@ -70,8 +64,7 @@ private:
     float HolderInitialYPosition = 0.0f;
     eng::Ref<eng::RectTransform> SelectorRect;
 
-    std::shared_ptr<eng::Tween> slide_;
-    std::shared_ptr<eng::Tween> scroll_;
+    ButtonStrip strip_;
 };
 
 }  // namespace dye

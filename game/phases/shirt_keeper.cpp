@@ -11,7 +11,6 @@
 #include "engine/gfx/render_texture.h"
 #include "engine/gfx/texture.h"
 #include "game/storage/completed_level_storage.h"
-#include "game/storage/stored_level.h"
 #include "game/workshop/t_shirt_controller.h"
 
 namespace dye {
@@ -41,11 +40,8 @@ bool ShirtKeeper::KeepShirt(const TShirtController& shirt, std::shared_ptr<eng::
         return false;
     }
     try {
-        StoredLevel& kept = storage->SaveNewLevel(shirt.OutfitInventoryItem, shirt.TieInventoryItem,
-                                                  std::move(painted), std::move(thumbnail), std::move(selfie));
-        // On disk now; the gallery reads it back when it is looked at, so a long run does not
-        // hold every shirt's pictures.
-        kept.Unload();
+        storage->SaveNewLevelInBackground(shirt.OutfitInventoryItem, shirt.TieInventoryItem, std::move(painted),
+                                          std::move(thumbnail), std::move(selfie));
     } catch (const std::exception& fault) {
         eng::Log::Warning(what + " is not kept in the gallery: " + fault.what());
         return false;

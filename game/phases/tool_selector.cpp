@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/routine/waits.h"
-#include "engine/tween/tween_manager.h"
 #include "game/inventory/tie_dye_inventory.h"
 #include "game/level/i_level_host.h"
 #include "game/level/level.h"
@@ -61,7 +60,7 @@ void ToolSelector::Awake() {
 
 void ToolSelector::OnDestroy() {
     if (PaintTool) PaintTool->OnPaint.RemoveListener(paintListener_);
-    KillTweens();
+    strip_.KillTweens();
 }
 
 void ToolSelector::OnPaint() {
@@ -85,7 +84,7 @@ eng::Routine ToolSelector::SetupTools() {
 
 eng::Routine ToolSelector::ClearTools() {
     if (Controls) co_await Controls->HideRoutine(false);
-    if (SelectorRect) co_await SlideY(-SelectorRect->Size().y, ToolsDisappearDuration);
+    if (SelectorRect) co_await strip_.SlideY(GetScene(), SelectorRect, -SelectorRect->Size().y, ToolsDisappearDuration);
     ClearCurrentButtons();
 }
 
@@ -102,17 +101,10 @@ void ToolSelector::ToggleOnOff(bool on) {
 }
 
 void ToolSelector::ClearCurrentButtons() {
-    KillTweens();
-    if (SelectorRect) SelectorRect->AnchoredPosition.y = -SelectorRect->Size().y;
     AvailableTools.clear();
     ButtonsForAvailableTools.clear();
     SelectedTool = nullptr;
-    if (ToolsHolder) {
-        // Outside a frame's walk a destroy is immediate, so the walk goes over a copy.
-        const std::vector<eng::Object*> children = ToolsHolder->GetObject().Children();
-        for (eng::Object* child : children) GetScene().Destroy(child);
-    }
-    if (ScrollArea) ScrollArea->SetHorizontalNormalizedPosition(0.0f);
+    strip_.Clear(GetScene(), SelectorRect.Get(), ToolsHolder.Get(), ScrollArea.Get());
     controlsCalled_ = false;
 }
 
@@ -140,7 +132,7 @@ eng::Routine ToolSelector::SetTools(std::vector<const PaintToolData*> tools) {
     if (ScrollArea) ScrollArea->SetHorizontalNormalizedPosition(0.0f);
     PreselectFirstAvailableTool();
     if (SelectorRect) {
-        auto slide = SlideY(ToolsInitialYPosition, ToolsAppearDuration);
+        auto slide = strip_.SlideY(GetScene(), SelectorRect, ToolsInitialYPosition, ToolsAppearDuration);
         slide->SetEase(ToolAppearEase);
         co_await slide;
     }
@@ -153,56 +145,9 @@ void ToolSelector::PreselectFirstAvailableTool() {
 void ToolSelector::SelectTool(const PaintToolData* toolToSelect) {
     SelectedTool = toolToSelect;
     if (PaintTool && toolToSelect) PaintTool->SetColor(toolToSelect->ColorToPaint);
-    const ToolButton* selected = nullptr;
-    for (std::size_t i = 0; i < ButtonsForAvailableTools.size(); ++i) {
-        ToolButton* button = ButtonsForAvailableTools[i].Get();
-        if (!button) continue;
-        if (AvailableTools[i] == SelectedTool) {
-            button->Select();
-            selected = button;
-        } else {
-            button->Deselect();
-        }
-    }
-    if (!selected || !SelectorRect || !ToolsHolder || !ScrollArea) return;
-    const float viewport = SelectorRect->Size().x;
-    const float content = ToolsHolder->Size().x;
-    if (content - viewport <= 0.0f) return;
-    const auto* rect = selected->GetObject().GetComponent<eng::RectTransform>();
-    if (!rect) return;
-    // The button's centre measured from the content's left edge.
-    const float x = rect->LocalPositionInParent().x + rect->LocalRect().Center().x + content * ToolsHolder->Pivot.x;
-    const float target = std::clamp((x - viewport * 0.5f) / (content - viewport), 0.0f, 1.0f);
-    if (scroll_) scroll_->Kill();
-    ScrollArea->StopMovement();
-    const eng::Ref<eng::ScrollRect> scroll = ScrollArea;
-    scroll_ = GetScene().Tweens().To<float>(
-        [scroll] { return scroll ? scroll->HorizontalNormalizedPosition() : 0.0f; },
-        [scroll](const float& value) {
-            if (scroll) scroll->SetHorizontalNormalizedPosition(value);
-        },
-        target, ScrollDuration);
-    scroll_->SetTarget(ScrollArea.Get());
-}
-
-std::shared_ptr<eng::Tween> ToolSelector::SlideY(float y, float duration) {
-    if (slide_) slide_->Kill();
-    const eng::Ref<eng::RectTransform> rect = SelectorRect;
-    slide_ = GetScene().Tweens().To<float>(
-        [rect] { return rect ? rect->AnchoredPosition.y : 0.0f; },
-        [rect](const float& value) {
-            if (rect) rect->AnchoredPosition.y = value;
-        },
-        y, duration);
-    slide_->SetTarget(SelectorRect.Get());
-    return slide_;
-}
-
-void ToolSelector::KillTweens() {
-    if (slide_) slide_->Kill();
-    if (scroll_) scroll_->Kill();
-    slide_.reset();
-    scroll_.reset();
+    const ToolButton* selected = ButtonStrip::ShowChosen(AvailableTools, ButtonsForAvailableTools, SelectedTool);
+    strip_.Centre(GetScene(), SelectorRect.Get(), ToolsHolder.Get(), ScrollArea, selected ? &selected->GetObject() : nullptr,
+                  ScrollDuration);
 }
 
 }  // namespace dye

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,13 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/inventory/paint_tool_data.h"
+#include "game/ui/button_strip.h"
 #include "game/ui/level_controls.h"
 #include "game/workshop/fluid_paint_tool.h"
 #include "game/workshop/tool_button.h"
-
-namespace eng {
-class Tween;
-}  // namespace eng
 
 namespace dye {
 
@@ -70,11 +66,8 @@ private:
     void SelectTool(const PaintToolData* toolToSelect);
     void PreselectFirstAvailableTool();
     void OnPaint();
-    std::shared_ptr<eng::Tween> SlideY(float y, float duration);
-    void KillTweens();
 
-    std::shared_ptr<eng::Tween> slide_;
-    std::shared_ptr<eng::Tween> scroll_;
+    ButtonStrip strip_;
 
     std::vector<const PaintToolData*> AvailableTools;
     std::vector<eng::Ref<ToolButton>> ButtonsForAvailableTools;

@@ -1,6 +1,8 @@
 #include "game/storage/completed_level_storage.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -26,9 +28,9 @@ long long IndexOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-CompletedLevelStorage::CompletedLevelStorage() = default;
+CompletedLevelStorage::CompletedLevelStorage() : self_(std::make_shared<CompletedLevelStorage*>(this)) {}
 
-CompletedLevelStorage::~CompletedLevelStorage() = default;
+CompletedLevelStorage::~CompletedLevelStorage() { worker_.reset(); }
 
 void CompletedLevelStorage::Awake() {
     if (!RegisterInstance()) return;
@@ -46,8 +48,14 @@ void CompletedLevelStorage::Awake() {
 
 void CompletedLevelStorage::OnDestroy() {
     levels_.clear();
-    // Joins after the reads already queued; their results find their levels gone and are dropped.
+    self_.reset();
+    // Joins after the reads and saves already queued, so every save has reached the disk or failed; their
+    // results find the storage gone and are dropped, and only a failure still needs telling.
     worker_.reset();
+    for (const std::unique_ptr<NewShirt>& save : saves_) {
+        if (!save->fault.empty()) WarnNotKept(*save);
+    }
+    saves_.clear();
 }
 
 bool CompletedLevelStorage::MakeDirectories() {
@@ -109,6 +117,9 @@ void CompletedLevelStorage::ListStoredLevels() {
 int CompletedLevelStorage::NextFreeIndex() const {
     int index = static_cast<int>(levels_.size());
     auto taken = [this](int candidate) {
+        const bool saving = std::any_of(saves_.begin(), saves_.end(),
+                                        [candidate](const std::unique_ptr<NewShirt>& save) { return save->index == candidate; });
+        if (saving) return true;
         std::error_code error;
         return std::filesystem::exists(directories_.LevelsPath() / GalleryDirectories::JsonName(candidate), error) ||
                std::filesystem::exists(directories_.PaintedPath() / GalleryDirectories::JpgName(candidate), error) ||
@@ -119,22 +130,94 @@ int CompletedLevelStorage::NextFreeIndex() const {
     return index;
 }
 
+CompletedLevelStorage::NewShirt CompletedLevelStorage::PrepareShirt(const std::string& outfitUID,
+                                                                    const std::string& tieUID,
+                                                                    std::shared_ptr<eng::Texture> painted,
+                                                                    std::shared_ptr<eng::Texture> thumbsnail,
+                                                                    std::shared_ptr<eng::Texture> selfie) const {
+    if (!ready_) throw std::runtime_error("The gallery under '" + DataDirectory.string() + "' cannot store shirts");
+    NewShirt shirt;
+    shirt.index = NextFreeIndex();
+    const std::string image = GalleryDirectories::JpgName(shirt.index);
+    shirt.json = directories_.LevelsPath() / GalleryDirectories::JsonName(shirt.index);
+    shirt.content = {outfitUID, tieUID, directories_.PaintedPath() / image, directories_.ThumbsnailPath() / image,
+                     directories_.SelfiePath() / image};
+    const std::pair<const std::shared_ptr<eng::Texture>*, const std::filesystem::path*> images[] = {
+        {&painted, &shirt.content.painted}, {&thumbsnail, &shirt.content.thumbnail}, {&selfie, &shirt.content.selfie}};
+    for (const auto& [texture, path] : images) {
+        if (!*texture) throw std::invalid_argument("Gallery image " + path->string() + ": no texture to save");
+    }
+    shirt.painted = std::move(painted);
+    shirt.thumbsnail = std::move(thumbsnail);
+    shirt.selfie = std::move(selfie);
+    return shirt;
+}
+
+void CompletedLevelStorage::WriteShirt(const NewShirt& shirt) {
+    StoredTexture::Write(shirt.content.painted, shirt.painted->GetImage());
+    StoredTexture::Write(shirt.content.thumbnail, shirt.thumbsnail->GetImage());
+    StoredTexture::Write(shirt.content.selfie, shirt.selfie->GetImage());
+    StoredLevel::Write(shirt.json, shirt.content);
+}
+
+StoredLevel& CompletedLevelStorage::AddShirt(NewShirt& shirt) {
+    auto painted = std::make_unique<StoredTexture>(shirt.content.painted, std::move(shirt.painted), *worker_);
+    auto thumbnail = std::make_unique<StoredTexture>(shirt.content.thumbnail, std::move(shirt.thumbsnail), *worker_);
+    auto selfie = std::make_unique<StoredTexture>(shirt.content.selfie, std::move(shirt.selfie), *worker_);
+    levels_.push_back(std::make_unique<StoredLevel>(std::move(shirt.json), std::move(shirt.content.outfit),
+                                                    std::move(shirt.content.tie), std::move(painted),
+                                                    std::move(thumbnail), std::move(selfie), directories_, *worker_));
+    return *levels_.back();
+}
+
 StoredLevel& CompletedLevelStorage::SaveNewLevel(const std::string& outfitUID, const std::string& tieUID,
                                                  std::shared_ptr<eng::Texture> painted,
                                                  std::shared_ptr<eng::Texture> thumbsnail,
                                                  std::shared_ptr<eng::Texture> selfie) {
-    if (!ready_) throw std::runtime_error("The gallery under '" + DataDirectory.string() + "' cannot store shirts");
-    const int index = NextFreeIndex();
-    const std::string image = GalleryDirectories::JpgName(index);
-    auto paintedImage =
-        std::make_unique<StoredTexture>(directories_.PaintedPath() / image, std::move(painted), *worker_);
-    auto thumbnailImage =
-        std::make_unique<StoredTexture>(directories_.ThumbsnailPath() / image, std::move(thumbsnail), *worker_);
-    auto selfieImage = std::make_unique<StoredTexture>(directories_.SelfiePath() / image, std::move(selfie), *worker_);
-    levels_.push_back(std::make_unique<StoredLevel>(
-        directories_.LevelsPath() / GalleryDirectories::JsonName(index), outfitUID, tieUID, std::move(paintedImage),
-        std::move(thumbnailImage), std::move(selfieImage), directories_, *worker_));
-    return *levels_.back();
+    NewShirt shirt = PrepareShirt(outfitUID, tieUID, std::move(painted), std::move(thumbsnail), std::move(selfie));
+    WriteShirt(shirt);
+    return AddShirt(shirt);
+}
+
+void CompletedLevelStorage::SaveNewLevelInBackground(const std::string& outfitUID, const std::string& tieUID,
+                                                     std::shared_ptr<eng::Texture> painted,
+                                                     std::shared_ptr<eng::Texture> thumbsnail,
+                                                     std::shared_ptr<eng::Texture> selfie) {
+    saves_.push_back(std::make_unique<NewShirt>(
+        PrepareShirt(outfitUID, tieUID, std::move(painted), std::move(thumbsnail), std::move(selfie))));
+    const NewShirt* shirt = saves_.back().get();
+    // The worker sees the record only through this pointer: the main thread keeps it until the result is back.
+    std::function<bool()> write = [job = saves_.back().get()] {
+        try {
+            WriteShirt(*job);
+        } catch (const std::exception& fault) {
+            job->fault = fault.what();
+            return false;
+        }
+        return true;
+    };
+    std::function<void(bool)> finish = [self = std::weak_ptr<CompletedLevelStorage*>(self_), shirt](bool written) {
+        if (const auto owner = self.lock()) (*owner)->FinishSave(shirt, written);
+    };
+    worker_->Run(std::move(write), std::move(finish));
+}
+
+void CompletedLevelStorage::FinishSave(const NewShirt* shirt, bool written) {
+    const auto found = std::find_if(saves_.begin(), saves_.end(),
+                                    [shirt](const std::unique_ptr<NewShirt>& save) { return save.get() == shirt; });
+    if (found == saves_.end()) return;
+    std::unique_ptr<NewShirt> save = std::move(*found);
+    saves_.erase(found);
+    if (written) {
+        AddShirt(*save);
+    } else {
+        WarnNotKept(*save);
+    }
+}
+
+void CompletedLevelStorage::WarnNotKept(const NewShirt& shirt) {
+    eng::Log::Warning("The finished " + shirt.content.outfit + " (" + shirt.content.tie +
+                      ") is not kept in the gallery: " + shirt.fault);
 }
 
 }  // namespace dye

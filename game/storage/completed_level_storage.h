@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,12 +39,40 @@ public:
     StoredLevel& SaveNewLevel(const std::string& outfitUID, const std::string& tieUID,
                               std::shared_ptr<eng::Texture> painted, std::shared_ptr<eng::Texture> thumbsnail,
                               std::shared_ptr<eng::Texture> selfie);
+    // The same save off the frame: the index is taken now, the JPEG encodes and the writes run on the worker,
+    // and the shirt joins Levels, loaded, at the end of the frame they finish in. A write that fails is a
+    // logged warning naming the shirt and the fault; the files written before it stay. Saves finish in the
+    // order they are asked for, and destroying the storage waits for those still running. The textures must
+    // not change meanwhile. Throws as SaveNewLevel does when the gallery cannot store shirts at all.
+    void SaveNewLevelInBackground(const std::string& outfitUID, const std::string& tieUID,
+                                  std::shared_ptr<eng::Texture> painted, std::shared_ptr<eng::Texture> thumbsnail,
+                                  std::shared_ptr<eng::Texture> selfie);
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // A shirt on its way to disk. In the background the main thread owns it; the worker reads the textures'
+    // images and sets `fault`, and only the main thread drops it, once the worker is done with it, so no
+    // texture is ever released off the main thread.
+    struct NewShirt {
+        int index = 0;
+        std::filesystem::path json;
+        StoredLevel::Content content;
+        std::shared_ptr<eng::Texture> painted;
+        std::shared_ptr<eng::Texture> thumbsnail;
+        std::shared_ptr<eng::Texture> selfie;
+        std::string fault;
+    };
+
+    NewShirt PrepareShirt(const std::string& outfitUID, const std::string& tieUID, std::shared_ptr<eng::Texture> painted,
+                          std::shared_ptr<eng::Texture> thumbsnail, std::shared_ptr<eng::Texture> selfie) const;
+    // The three images, then the JSON file; throws as SaveNewLevel says.
+    static void WriteShirt(const NewShirt& shirt);
+    StoredLevel& AddShirt(NewShirt& shirt);
+    void FinishSave(const NewShirt* shirt, bool written);
+    static void WarnNotKept(const NewShirt& shirt);
     bool MakeDirectories();
     // Deletes what interrupted writes left in every gallery folder.
     void RemoveStrayTemps() const;
@@ -51,9 +80,13 @@ private:
     int NextFreeIndex() const;
 
     GalleryDirectories directories_;
+    // Before the worker, which reads them until it is joined.
+    std::deque<std::unique_ptr<NewShirt>> saves_;
     std::unique_ptr<eng::WorkerThread> worker_;
     std::vector<std::unique_ptr<StoredLevel>> levels_;
     bool ready_ = false;
+    // What a finished save's continuation looks for; empty once the storage is gone.
+    std::shared_ptr<CompletedLevelStorage*> self_;
 };
 
 }  // namespace dye

@@ -91,6 +91,13 @@ std::string StoredLevel::Serialize(const Content& content) {
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void StoredLevel::Write(const std::filesystem::path& path, const Content& content) {
+    std::string error;
+    if (!eng::AtomicFile(path).Write(Serialize(content), error)) {
+        throw std::runtime_error("Stored level " + path.string() + " could not be written: " + error);
+    }
+}
+
 StoredLevel::StoredLevel(std::filesystem::path path, const GalleryDirectories& directories, eng::WorkerThread& worker)
     : path_(std::move(path)), directories_(directories), worker_(worker), self_(std::make_shared<StoredLevel*>(this)) {}
 
@@ -101,11 +108,6 @@ StoredLevel::StoredLevel(std::filesystem::path path, std::string outfitUID, std:
     : StoredLevel(std::move(path), directories, worker) {
     if (!painted || !thumbnail || !selfie) {
         throw std::invalid_argument("Stored level " + path_.string() + ": all three images are needed");
-    }
-    const Content content{outfitUID, tieUID, painted->Path(), thumbnail->Path(), selfie->Path()};
-    std::string error;
-    if (!eng::AtomicFile(path_).Write(Serialize(content), error)) {
-        throw std::runtime_error("Stored level " + path_.string() + " could not be written: " + error);
     }
     outfitUID_ = std::move(outfitUID);
     tieUID_ = std::move(tieUID);

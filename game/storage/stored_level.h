@@ -47,8 +47,11 @@ public:
 
     // A stored shirt on disk, not loaded.
     StoredLevel(std::filesystem::path path, const GalleryDirectories& directories, eng::WorkerThread& worker);
-    // A new shirt, loaded: writes its JSON file at once, replacing any file there. Throws
-    // std::runtime_error naming the file when it cannot be written.
+    // Writes the JSON file of a new shirt, replacing any file there. Throws std::runtime_error naming the file
+    // when it cannot. It touches only the file, so it may run on the worker.
+    static void Write(const std::filesystem::path& path, const Content& content);
+
+    // A new shirt whose file Write has just written, loaded. Throws std::invalid_argument without its three images.
     StoredLevel(std::filesystem::path path, std::string outfitUID, std::string tieUID,
                 std::unique_ptr<StoredTexture> painted, std::unique_ptr<StoredTexture> thumbnail,
                 std::unique_ptr<StoredTexture> selfie, const GalleryDirectories& directories,

@@ -25,14 +25,17 @@ StoredTexture::StoredTexture(std::filesystem::path path, eng::WorkerThread& work
 StoredTexture::StoredTexture(std::filesystem::path path, std::shared_ptr<eng::Texture> texture,
                              eng::WorkerThread& worker)
     : StoredTexture(std::move(path), worker) {
-    if (!texture) throw std::invalid_argument("Gallery image " + path_.string() + ": no texture to save");
-    // Through the same fsync-and-rename as the preferences, so a crash leaves the old image or the new one.
-    const std::vector<std::uint8_t> bytes = eng::ImageCodec::EncodeJpeg(texture->GetImage(), kJpegQuality);
-    std::string error;
-    if (!eng::AtomicFile(path_).Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
-        throw eng::GfxError("Cannot write image " + path_.string() + ": " + error);
-    }
+    if (!texture) throw std::invalid_argument("Gallery image " + path_.string() + ": no texture to keep");
     SetTexture(std::move(texture));
+}
+
+void StoredTexture::Write(const std::filesystem::path& path, const eng::Image& image) {
+    // Through the same fsync-and-rename as the preferences, so a crash leaves the old image or the new one.
+    const std::vector<std::uint8_t> bytes = eng::ImageCodec::EncodeJpeg(image, kJpegQuality);
+    std::string error;
+    if (!eng::AtomicFile(path).Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
+        throw eng::GfxError("Cannot write image " + path.string() + ": " + error);
+    }
 }
 
 StoredTexture::~StoredTexture() = default;

@@ -9,6 +9,7 @@
 #include "engine/routine/routine.h"
 
 namespace eng {
+struct Image;
 class Sprite;
 class Texture;
 class WorkerThread;
@@ -26,12 +27,15 @@ public:
 
     // An image on disk, not loaded.
     StoredTexture(std::filesystem::path path, eng::WorkerThread& worker);
-    // A new image, loaded: encodes the texture and writes the file at once, replacing any file there.
-    // Throws eng::GfxError naming the file when it cannot, std::invalid_argument without a texture.
+    // A new image that Write has just written, loaded with its texture. Throws std::invalid_argument without one.
     StoredTexture(std::filesystem::path path, std::shared_ptr<eng::Texture> texture, eng::WorkerThread& worker);
     ~StoredTexture();
     StoredTexture(const StoredTexture&) = delete;
     StoredTexture& operator=(const StoredTexture&) = delete;
+
+    // Encodes the image as JPEG and writes the file, replacing any file there. Throws eng::GfxError naming the
+    // file when it cannot. It touches only the image and the file, so it may run on the worker.
+    static void Write(const std::filesystem::path& path, const eng::Image& image);
 
     const std::filesystem::path& Path() const { return path_; }
     // Null while not loaded.

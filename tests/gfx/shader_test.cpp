@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +85,94 @@ TEST_F(ShaderTest, OneFileWithBothStagesKeepsItsOwnLineNumbers) {
                                                                      fragment + "    color = nothing;\n" + tail);
     EXPECT_THAT(LoadError(fragmentFault), HasSubstr(fragmentFault.string() + ":12: "));
     EXPECT_THAT(LoadError(fragmentFault), HasSubstr("fragment"));
+}
+
+// A shader over two levels of includes, one file in both stages, with `faultyLine` (a line
+// number of its file or of an included file) replaced by a reference to nothing.
+class ShaderIncludeTest : public ShaderTest {
+protected:
+    std::filesystem::path WriteShader(const std::string& faultIn = "", int faultyLine = 0) {
+        auto text = [&](const std::string& file, std::vector<std::string> lines) {
+            if (file == faultIn) lines[static_cast<std::size_t>(faultyLine) - 1] = "float broken() { return nowhere; }";
+            std::string joined;
+            for (const std::string& line : lines) joined += line + "\n";
+            return joined;
+        };
+        dir_.Write("constants.glsl", text("constants.glsl", {"// shared numbers", "const float kHalf = 0.5;"}));
+        dir_.Write("lighting.glsl", text("lighting.glsl", {"#include \"constants.glsl\"", "uniform vec3 _Light;",
+                                                           "float Wrapped(vec3 n) { return dot(n, _Light) * kHalf + kHalf; }"}));
+        dir_.Write("tint.glsl", text("tint.glsl", {"// lighting.glsl brings the constants", "vec3 Tint() { return vec3(kHalf); }"}));
+        return dir_.Write("main.glsl", text("main.glsl", {
+                                                             "#version 300 es",                                            // 1
+                                                             "precision mediump float;",                                   // 2
+                                                             "#ifdef VERTEX",                                              // 3
+                                                             "#include \"constants.glsl\"",                                // 4
+                                                             "layout(location = 0) in vec3 position;",                     // 5
+                                                             "void main() { gl_Position = vec4(position * kHalf, 1.0); }", // 6
+                                                             "#endif",                                                     // 7
+                                                             "#ifdef FRAGMENT",                                            // 8
+                                                             "#include \"lighting.glsl\"",                                 // 9
+                                                             "  #  include   \"tint.glsl\"  ",                               // 10
+                                                             "out vec4 color;",                                            // 11
+                                                             "void main() { color = vec4(Tint() * Wrapped(vec3(1.0)), 1.0); }",
+                                                             "#endif",
+                                                         }));
+    }
+};
+
+TEST_F(ShaderIncludeTest, IncludesBuildAndAFileMayComeInOnceInEachStage) {
+    const auto file = WriteShader();
+    EXPECT_EQ(LoadError(file), "");
+    const auto shader = eng::Shader::Load(file);
+    ASSERT_TRUE(shader->Use());
+    EXPECT_GE(shader->UniformLocation("_Light"), 0);
+}
+
+TEST_F(ShaderIncludeTest, CompileErrorsNameTheFileAndLineTheFaultIsIn) {
+    struct Case {
+        std::string file;
+        int line;
+        const char* stage;
+    };
+    for (const Case& c : {Case{"main.glsl", 11, "fragment"}, Case{"lighting.glsl", 2, "fragment"},
+                          Case{"constants.glsl", 1, "vertex"}, Case{"tint.glsl", 2, "fragment"}}) {
+        SCOPED_TRACE(c.file);
+        const std::string message = LoadError(WriteShader(c.file, c.line));
+        EXPECT_THAT(message, HasSubstr(std::string(c.stage) + " stage of " + (dir_ / "main.glsl").string()));
+        EXPECT_THAT(message, HasSubstr((dir_ / c.file).string() + ":" + std::to_string(c.line) + ": "));
+        EXPECT_THAT(message, HasSubstr("nowhere"));
+    }
+}
+
+TEST_F(ShaderIncludeTest, ABadIncludeNamesTheIncludingFileAndLine) {
+    struct Case {
+        const char* what;
+        std::string lighting;  // lighting.glsl's text; main.glsl includes it on line 8
+        std::string where;     // file:line the message must name
+        std::string fault;
+    };
+    const std::string lighting = (dir_ / "lighting.glsl").string();
+    const std::string main = (dir_ / "main.glsl").string();
+    const std::vector<Case> cases = {
+        {"a missing file", "#include \"absent.glsl\"\n", lighting + ":1: ",
+         "cannot read the include \"absent.glsl\" (" + (dir_ / "absent.glsl").string() + ")"},
+        {"a name without quotes", "\n#include absent.glsl\n", lighting + ":2: ", "double quotes"},
+        {"an empty include", "#include\n", lighting + ":1: ", "double quotes"},
+        {"a loop", "#include \"main.glsl\"\n", lighting + ":1: ",
+         "\"main.glsl\" is included inside itself (main.glsl -> lighting.glsl -> main.glsl)"},
+        {"itself", "uniform vec3 _Light;\n#include \"lighting.glsl\"\n", lighting + ":2: ", "included inside itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = WriteShader();
+        dir_.Write("lighting.glsl", c.lighting);
+        const std::string message = LoadError(file);
+        EXPECT_THAT(message, HasSubstr(c.where));
+        EXPECT_THAT(message, HasSubstr(c.fault));
+    }
+    const auto file = WriteShader();
+    std::filesystem::remove(dir_ / "lighting.glsl");
+    EXPECT_THAT(LoadError(file), HasSubstr(main + ":9: cannot read the include \"lighting.glsl\""));
 }
 
 TEST_F(ShaderTest, OnlyGlslEs300IsAccepted) {

@@ -10,10 +10,10 @@
 #include "game/level/in_memory_level_content_resolver.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_series_loader.h"
-#include "game/phases/placeholder_phase.h"
 #include "game/ui/in_memory_confirmation_popup.h"
 #include "tests/inventory/inventory_fixture.h"
 #include "tests/support/in_memory_sdk_facade.h"
+#include "tests/support/placeholder_phase.h"
 
 namespace dye::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "game/phases/placeholder_phase.h"
 #include "tests/level/level_test_scene.h"
+#include "tests/support/placeholder_phase.h"
 
 namespace dye::testing {
 namespace {

@@ -1,21 +1,12 @@
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "engine/gfx/graphics.h"
-#include "engine/gfx/image.h"
-#include "engine/gfx/image_codec.h"
-#include "engine/gfx/render_texture.h"
 #include "engine/ui/canvas_renderer.h"
-#include "game/phases/placeholder_phase.h"
 #include "game/ui/level_controls.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/zoomable.h"
-#include "tests/support/headless_gpu.h"
+#include "tests/support/canvas_picture_test.h"
+#include "tests/support/placeholder_phase.h"
 #include "tests/widgets/widget_test.h"
 
 namespace dye::testing {
@@ -23,16 +14,7 @@ namespace {
 
 // Draws the shown controls and the tap hint on llvmpipe at 540 x 960 and leaves the picture in
 // the build folder to be looked at.
-class GpuLevelUiTest : public WidgetTest {
-protected:
-    static void SetUpTestSuite() { gpu = std::make_unique<HeadlessGpu>(SourceDir() / "assets" / "shaders"); }
-    static void TearDownTestSuite() { gpu.reset(); }
-
-    glm::vec4 At(int x, int y) const { return PixelColor(picture, x, y); }
-
-    static inline std::unique_ptr<HeadlessGpu> gpu;
-    eng::Image picture;
-};
+using GpuLevelUiTest = CanvasPictureTest<WidgetTest>;
 
 TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
     auto* controls = scene.Instantiate(LevelUiTemplates::MakeLevelControls(theme));
@@ -51,17 +33,8 @@ TEST_F(GpuLevelUiTest, ControlsAndTheTapHintReadOverTheWorkshop) {
     RunSeconds(0.5f);
 
     eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
-    eng::RenderTexture target(540, 960);
-    ASSERT_TRUE(gpu->Graphics().Clear(target, UiTheme::kCream));
-    ASSERT_TRUE(target.BindTarget());
-    renderer.Render({540, 960});
-    ASSERT_TRUE(gpu->Graphics().ReadPixels(target, picture));
-
-    const char* binary = std::getenv("DYE_BINARY_DIR");
-    const std::filesystem::path output =
-        std::filesystem::path(binary ? binary : ::testing::TempDir().c_str()) / "level_ui_controls.png";
-    eng::ImageCodec::WritePng(output, picture);
-    std::cout << "Level controls picture: " << output.string() << "\n";
+    ASSERT_TRUE(DrawCanvases(renderer, UiTheme::kCream));
+    KeepPicture("level_ui_controls.png", "Level controls");
 
     // Button centres: x = 270 -+ 185, y = half the controls' height (canvas units are half
     // pixels; with no banner the play area reaches the screen's foot).

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
-#include "game/phases/placeholder_phase.h"
 #include "game/ui/level_ui_templates.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/zoomable.h"
+#include "tests/support/placeholder_phase.h"
 #include "tests/widgets/widget_test.h"
 
 namespace dye::testing {

@@ -34,11 +34,12 @@
 #include "game/workshop/t_shirt_controller.h"
 #include "game/workshop/tool_controller.h"
 #include "tests/play/game_process.h"
+#include "tests/support/tapped_game.h"
 #include "tests/support/trace_recorder.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = TappedGame::kFrame;
 
 // Two days. Tool boxes follow levels 1, 2 and 3: the first gives a bottle, the second a band
 // (another kind, which still counts), the third the next bottle. The series' first level has no
@@ -59,11 +60,9 @@ constexpr const char* kEconomy = R"({
   "box_rewards": ["bottle_tall", "band_mint", "bottle_round"]
 })";
 
-class CollectionsPlay {
+class CollectionsPlay : public TappedGame {
 public:
-    TempDir data;
-    eng::Scene scene{5};
-    std::optional<dye::GameScene> game;
+    CollectionsPlay() : TappedGame(5) {}
 
     void Start(dye::GameSceneOptions options) {
         game.emplace(scene, options);
@@ -72,16 +71,6 @@ public:
         Tap({270.0f, 430.0f});
         Frames(300);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
-    }
-    void Tap(glm::vec2 at) {
-        scene.GetInput().PointerDown(at);
-        Frames(3);
-        scene.GetInput().PointerUp(at);
-        Frames(30);
-    }
-    void TapObject(const eng::Object& object) { Tap(object.GetComponent<eng::RectTransform>()->ScreenRect().Center()); }
     void OpenTab(std::string_view tab) {
         if (!scene.FindComponent<dye::CollectionsPopup>()->IsShown()) TapObject(*scene.Find("ToolsCollectionButton"));
         TapObject(*scene.Find("CollectionTabs")->FindChild("Tabs")->FindChild(tab));

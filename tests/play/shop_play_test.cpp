@@ -32,20 +32,19 @@
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/zoomable.h"
 #include "tests/play/game_process.h"
+#include "tests/support/tapped_game.h"
 
 namespace {
 
 using dye::ShopCategoryUI;
 using nlohmann::json;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = TappedGame::kFrame;
 
 // The whole game scene with a store prepared before it starts, played by pointer events.
-class ShopPlay {
+class ShopPlay : public TappedGame {
 public:
-    TempDir data;
-    eng::Scene scene{7};
-    std::optional<dye::GameScene> game;
+    ShopPlay() : TappedGame(7) {}
 
     void Start(std::optional<int> level, eng::AdFill ads, const std::function<void(eng::PreferenceStore&)>& prepare = {}) {
         {
@@ -58,16 +57,6 @@ public:
         game.emplace(scene, options);
         Frames(90);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
-    }
-    void Tap(glm::vec2 at) {
-        scene.GetInput().PointerDown(at);
-        Frames(3);
-        scene.GetInput().PointerUp(at);
-        Frames(30);
-    }
-    void TapObject(const eng::Object& object) { Tap(object.GetComponent<eng::RectTransform>()->ScreenRect().Center()); }
     void TapNamed(std::string_view name) {
         eng::Object* object = scene.Find(name);
         ASSERT_NE(object, nullptr) << name;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,114 @@ TEST_F(StorageTest, AFailedSaveThrowsAndLeavesTheGalleryAsItWas) {
     EXPECT_TRUE(std::filesystem::exists(Painted(0))) << "what was written before the fault stays";
 }
 
+// Every file under the directory, by its path inside it.
+std::vector<std::string> FilesUnder(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Two shirts kept as at two level ends in a row: the second is asked for while the first is still written.
+TEST_F(StorageTest, BackgroundSavesWriteWhatTheSynchronousSaveWrites) {
+    TempDir referenceDir;
+    eng::Scene referenceScene;
+    CompletedLevelStorage* reference = CreateStorage(referenceScene, referenceDir.Path());
+    CompletedLevelStorage* storage = CreateStorage();
+    struct Shirt {
+        const char* outfit;
+        std::uint8_t shade;
+    };
+    const Shirt shirts[] = {{"tshirt", 220}, {"dress", 90}};
+    std::vector<std::shared_ptr<eng::Texture>> painted;
+    for (const Shirt& shirt : shirts) {
+        reference->SaveNewLevel(shirt.outfit, "spiral", FlatTexture(320, 160, shirt.shade, 0, 0),
+                                FlatTexture(80, 80, 0, shirt.shade, 0), FlatTexture(160, 320, 0, 0, shirt.shade));
+        painted.push_back(FlatTexture(320, 160, shirt.shade, 0, 0));
+        storage->SaveNewLevelInBackground(shirt.outfit, "spiral", painted.back(), FlatTexture(80, 80, 0, shirt.shade, 0),
+                                          FlatTexture(160, 320, 0, 0, shirt.shade));
+    }
+    EXPECT_TRUE(storage->Levels().empty()) << "a shirt joins at the end of the frame its files are done in";
+
+    ASSERT_TRUE(RunUntil([&] { return storage->Levels().size() == 2; }));
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(shirts[i].outfit);
+        const StoredLevel& level = *storage->Levels()[i];
+        EXPECT_EQ(level.Path(), Json(static_cast<int>(i)));
+        EXPECT_TRUE(level.Loaded());
+        EXPECT_EQ(level.OutfitUID(), shirts[i].outfit);
+        EXPECT_EQ(level.PaintedTexture()->Texture(), painted[i]) << "the gallery keeps the texture it was given";
+    }
+    ASSERT_EQ(FilesUnder(dir), FilesUnder(referenceDir)) << "no temporary file is left";
+    for (const std::string& file : FilesUnder(dir)) {
+        std::string expected = ReadBytes(referenceDir / file);
+        // The stored shirts name their images by absolute path.
+        for (std::size_t at = expected.find(referenceDir.Path().string()); at != std::string::npos;
+             at = expected.find(referenceDir.Path().string(), at + 1)) {
+            expected.replace(at, referenceDir.Path().string().size(), dir.Path().string());
+        }
+        EXPECT_EQ(ReadBytes(dir / file), expected) << file;
+    }
+}
+
+TEST_F(StorageTest, AFailedBackgroundSaveWarnsAndTheNextShirtIsStillKept) {
+    CompletedLevelStorage* storage = CreateStorage();
+    std::filesystem::remove(dir / "selfie");
+    WriteBytes(dir / "selfie", "not a directory");
+    const auto texture = FlatTexture(4, 4, 1, 2, 3);
+    eng::LogCapture log;
+
+    storage->SaveNewLevelInBackground("tshirt", "spiral", texture, texture, texture);
+
+    ASSERT_TRUE(RunUntil([&] {
+        return log.Contains(eng::LogSeverity::Warning, "The finished tshirt (spiral) is not kept in the gallery: ");
+    }));
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Warning, (dir / "selfie" / "0.jpg").string())) << "it names the file";
+    EXPECT_TRUE(storage->Levels().empty());
+    EXPECT_FALSE(std::filesystem::exists(Json(0)));
+    EXPECT_TRUE(std::filesystem::exists(Painted(0))) << "what was written before the fault stays";
+
+    std::filesystem::remove(dir / "selfie");
+    std::filesystem::create_directory(dir / "selfie");
+    storage->SaveNewLevelInBackground("dress", "spiral", texture, texture, texture);
+    ASSERT_TRUE(RunUntil([&] { return storage->Levels().size() == 1; }));
+    EXPECT_EQ(storage->Levels()[0]->Path(), Json(1)) << "the failed shirt's image keeps its number";
+    storage = Restart();
+    ASSERT_EQ(storage->Levels().size(), 1u);
+    EXPECT_TRUE(storage->Levels()[0]->Load());
+}
+
+// As when the game quits right after a level's end: nothing in flight is lost, and a failure is still told.
+TEST_F(StorageTest, DestroyingTheStorageWaitsForItsSaves) {
+    CompletedLevelStorage* storage = CreateStorage();
+    eng::LogCapture log;
+    for (std::uint8_t shade : {30, 60, 90}) {
+        storage->SaveNewLevelInBackground("tshirt", "spiral", FlatTexture(512, 512, shade, 0, 0),
+                                          FlatTexture(512, 640, 0, shade, 0), FlatTexture(864, 1080, 0, 0, shade));
+    }
+
+    storage = Restart();
+
+    ASSERT_EQ(storage->Levels().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        StoredLevel& level = *storage->Levels()[i];
+        ASSERT_TRUE(level.Load());
+        ASSERT_TRUE(level.SelfieTexture()->Load());
+        EXPECT_TRUE(IsNear(*level.SelfieTexture()->Texture(), 0, 0, static_cast<std::uint8_t>(30 * (i + 1))));
+    }
+    EXPECT_TRUE(log.Lines().empty());
+
+    std::filesystem::remove_all(dir / "selfie");
+    WriteBytes(dir / "selfie", "not a directory");
+    const auto texture = FlatTexture(4, 4, 1, 2, 3);
+    storage->SaveNewLevelInBackground("dress", "spiral", texture, texture, texture);
+    scene.DestroyAll();
+    EXPECT_TRUE(log.Contains(eng::LogSeverity::Warning, "The finished dress (spiral) is not kept in the gallery: "));
+}
+
 TEST_F(StorageTest, WithoutUsableDirectoriesTheGalleryIsEmptyAndSayingSo) {
     WriteBytes(dir / "painted", "a file where a directory belongs");
     eng::LogCapture log;
@@ -244,6 +355,7 @@ TEST_F(StorageTest, WithoutUsableDirectoriesTheGalleryIsEmptyAndSayingSo) {
     EXPECT_TRUE(storage->Levels().empty());
     const auto texture = FlatTexture(4, 4, 1, 2, 3);
     EXPECT_THROW(storage->SaveNewLevel("tshirt", "spiral", texture, texture, texture), std::runtime_error);
+    EXPECT_THROW(storage->SaveNewLevelInBackground("tshirt", "spiral", texture, texture, texture), std::runtime_error);
 }
 
 }  // namespace

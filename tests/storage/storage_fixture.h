@@ -56,13 +56,13 @@ inline bool IsNear(const eng::Texture& texture, std::uint8_t r, std::uint8_t g, 
 // A data directory on disk and a scene to wake gallery storages in.
 class StorageTest : public ::testing::Test {
 protected:
-    CompletedLevelStorage* CreateStorage(eng::Scene& target) {
+    CompletedLevelStorage* CreateStorage(eng::Scene& target, const std::filesystem::path& data) {
         eng::Scene::BuildScope scope(target);
         auto* storage = target.CreateObject("Gallery")->AddComponent<CompletedLevelStorage>();
-        storage->DataDirectory = dir.Path();
+        storage->DataDirectory = data;
         return storage;
     }
-    CompletedLevelStorage* CreateStorage() { return CreateStorage(scene); }
+    CompletedLevelStorage* CreateStorage() { return CreateStorage(scene, dir.Path()); }
 
     // A fresh run over the same data directory.
     CompletedLevelStorage* Restart() {

@@ -87,7 +87,7 @@ TEST_F(StoredLevelTest, TwoBackgroundLoadsShareOneRead) {
 }
 
 TEST_F(StoredLevelTest, TwoBackgroundImageLoadsShareOneRead) {
-    ASSERT_NO_THROW(StoredTexture(content.painted, FlatTexture(4, 4, 9, 9, 9), worker));
+    StoredTexture::Write(content.painted, FlatTexture(4, 4, 9, 9, 9)->GetImage());
     StoredTexture image(content.painted, worker);
     eng::LogCapture log;
     HoldWorker();

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <vector>
 
-// A fresh directory on the real disk for one test, removed with everything in it afterwards.
+// A fresh directory on the real disk for one test or benchmark run, removed with everything in it
+// afterwards; its name starts with the prefix and ends in a unique part, so runs never share one.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dyeworks-test-XXXXXX").string();
+    explicit TempDir(std::string_view prefix = "dyeworks-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }

@@ -1,16 +1,9 @@
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include <gtest/gtest.h>
 
-#include "engine/gfx/graphics.h"
-#include "engine/gfx/image.h"
-#include "engine/gfx/image_codec.h"
-#include "engine/gfx/render_texture.h"
 #include "engine/ui/canvas_renderer.h"
-#include "tests/support/headless_gpu.h"
+#include "tests/support/canvas_picture_test.h"
 #include "tests/ui_toolkit/ui_screen.h"
 #include "tests/ui_toolkit/ui_test.h"
 
@@ -18,35 +11,16 @@ namespace {
 
 // Draws the reward screen on llvmpipe into a 540 x 960 target, checks what landed where,
 // and leaves the picture in the build folder to be looked at.
-class GpuCanvasTest : public UiTest {
-protected:
-    static void SetUpTestSuite() { gpu = std::make_unique<HeadlessGpu>(SourceDir() / "assets" / "shaders"); }
-    static void TearDownTestSuite() { gpu.reset(); }
-
-    glm::vec4 At(int x, int y) const { return PixelColor(picture, x, y); }
-
-
-    static inline std::unique_ptr<HeadlessGpu> gpu;
-    eng::Image picture;
-};
+using GpuCanvasTest = CanvasPictureTest<UiTest>;
 
 TEST_F(GpuCanvasTest, DrawsSoftPanelsPillButtonsAndReadableText) {
     const auto font = eng::Font::Load(SourceDir() / "assets" / "fonts" / "Quicksand-Bold.ttf");
     UiScreen screen(scene, CanvasObject(), font);
     eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
-    eng::RenderTexture target(540, 960);
-    ASSERT_TRUE(gpu->Graphics().Clear(target, UiScreen::kBackground));
     Frame();
-    ASSERT_TRUE(target.BindTarget());
-    renderer.Render({540, 960});
-    ASSERT_TRUE(gpu->Graphics().ReadPixels(target, picture));
+    ASSERT_TRUE(DrawCanvases(renderer, UiScreen::kBackground));
     EXPECT_LE(renderer.LastDrawCalls(), 12U);
-
-    const char* binary = std::getenv("DYE_BINARY_DIR");
-    const std::filesystem::path output =
-        std::filesystem::path(binary ? binary : testing::TempDir().c_str()) / "ui_toolkit_screen.png";
-    eng::ImageCodec::WritePng(output, picture);
-    std::cout << "Canvas picture: " << output.string() << "\n";
+    KeepPicture("ui_toolkit_screen.png", "Canvas");
 
     // Background untouched in a corner; the panel's face in a quiet spot of it.
     ExpectColor(At(4, 4), UiScreen::kBackground);

@@ -1,20 +1,11 @@
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "engine/gfx/graphics.h"
-#include "engine/gfx/image.h"
-#include "engine/gfx/image_codec.h"
-#include "engine/gfx/render_texture.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/text.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/themed_button.h"
 #include "game/ui/widget_templates.h"
-#include "tests/support/headless_gpu.h"
+#include "tests/support/canvas_picture_test.h"
 #include "tests/widgets/widget_test.h"
 
 namespace dye::testing {
@@ -22,14 +13,8 @@ namespace {
 
 // Draws the skip-level question over a plain workshop screen on llvmpipe at 540 x 960, checks
 // what landed where, and leaves the picture in the build folder to be looked at.
-class GpuPopupTest : public WidgetTest {
+class GpuPopupTest : public CanvasPictureTest<WidgetTest> {
 protected:
-    static void SetUpTestSuite() { gpu = std::make_unique<HeadlessGpu>(SourceDir() / "assets" / "shaders"); }
-    static void TearDownTestSuite() { gpu.reset(); }
-
-    glm::vec4 At(int x, int y) const { return PixelColor(picture, x, y); }
-
-
     // What the game shows behind the dialog: a money pill and a big button.
     void BuildWorkshopScreen() {
         scene
@@ -48,8 +33,6 @@ protected:
         pill->Color = UiTheme::kPaper;
     }
 
-    static inline std::unique_ptr<HeadlessGpu> gpu;
-    eng::Image picture;
 };
 
 TEST_F(GpuPopupTest, TheDialogReadsClearlyOverADimmedGame) {
@@ -66,17 +49,8 @@ TEST_F(GpuPopupTest, TheDialogReadsClearlyOverADimmedGame) {
     ASSERT_TRUE(popup->Shown);
 
     eng::CanvasRenderer renderer(scene, SourceDir() / "assets" / "shaders");
-    eng::RenderTexture target(540, 960);
-    ASSERT_TRUE(gpu->Graphics().Clear(target, UiTheme::kCream));
-    ASSERT_TRUE(target.BindTarget());
-    renderer.Render({540, 960});
-    ASSERT_TRUE(gpu->Graphics().ReadPixels(target, picture));
-
-    const char* binary = std::getenv("DYE_BINARY_DIR");
-    const std::filesystem::path output =
-        std::filesystem::path(binary ? binary : ::testing::TempDir().c_str()) / "widgets_popup.png";
-    eng::ImageCodec::WritePng(output, picture);
-    std::cout << "Popup picture: " << output.string() << "\n";
+    ASSERT_TRUE(DrawCanvases(renderer, UiTheme::kCream));
+    KeepPicture("widgets_popup.png", "Popup");
 
     // The backdrop dims the game evenly.
     const glm::vec4 dimmed =

@@ -9,9 +9,9 @@
 
 namespace dye {
 
-// Stands in for a phase that is not built yet: it enters, waits for a tap inside the safe area and
-// off the UI, and moves on.
-// It reports the name of the phase it stands in for.
+// Stands in for a real phase in the tests that build a level round the phase they look at: it
+// enters, waits for a tap inside the safe area and off the UI, and moves on. It reports the name of
+// the phase it stands in for.
 class PlaceholderPhase : public LevelPhase {
 public:
     explicit PlaceholderPhase(std::string standsInFor) : standsInFor_(std::move(standsInFor)) {}

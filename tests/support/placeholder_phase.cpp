@@ -1,4 +1,4 @@
-#include "game/phases/placeholder_phase.h"
+#include "tests/support/placeholder_phase.h"
 
 #include "engine/core/scene.h"
 #include "game/level/i_level_host.h"
