@@ -209,7 +209,9 @@ void CompletedLevelStorage::FinishSave(const NewShirt* shirt, bool written) {
     std::unique_ptr<NewShirt> save = std::move(*found);
     saves_.erase(found);
     if (written) {
-        AddShirt(*save);
+        // On disk now: the gallery reads it back when it is looked at, so a long run does not hold
+        // every finished shirt's pictures.
+        AddShirt(*save).Unload();
     } else {
         WarnNotKept(*save);
     }

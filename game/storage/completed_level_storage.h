@@ -40,7 +40,7 @@ public:
                               std::shared_ptr<eng::Texture> painted, std::shared_ptr<eng::Texture> thumbsnail,
                               std::shared_ptr<eng::Texture> selfie);
     // The same save off the frame: the index is taken now, the JPEG encodes and the writes run on the worker,
-    // and the shirt joins Levels, loaded, at the end of the frame they finish in. A write that fails is a
+    // and the shirt joins Levels, not loaded (read back when asked), at the end of the frame they finish in. A write that fails is a
     // logged warning naming the shirt and the fault; the files written before it stay. Saves finish in the
     // order they are asked for, and destroying the storage waits for those still running. The textures must
     // not change meanwhile. Throws as SaveNewLevel does when the gallery cannot store shirts at all.

@@ -274,9 +274,7 @@ TEST_F(StorageTest, BackgroundSavesWriteWhatTheSynchronousSaveWrites) {
         SCOPED_TRACE(shirts[i].outfit);
         const StoredLevel& level = *storage->Levels()[i];
         EXPECT_EQ(level.Path(), Json(static_cast<int>(i)));
-        EXPECT_TRUE(level.Loaded());
-        EXPECT_EQ(level.OutfitUID(), shirts[i].outfit);
-        EXPECT_EQ(level.PaintedTexture()->Texture(), painted[i]) << "the gallery keeps the texture it was given";
+        EXPECT_FALSE(level.Loaded()) << "on disk, it is read back when looked at";
     }
     ASSERT_EQ(FilesUnder(dir), FilesUnder(referenceDir)) << "no temporary file is left";
     for (const std::string& file : FilesUnder(dir)) {
