@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <numbers>
 #include <utility>
 
@@ -433,9 +432,7 @@ std::shared_ptr<const CustomerModels::Parts> CustomerModels::PartsFor(std::strin
         parts = MakeParts(slot->id);
         slot->parts = parts;
     }
-    std::erase(recent_, parts);
-    recent_.push_front(parts);
-    if (recent_.size() > kRecentCustomers) recent_.pop_back();
+    recent_.Keep(parts);
     return parts;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "game/content/customer_look.h"
 #include "game/content/garment_wrap.h"
+#include "game/models/recently_used.h"
 
 namespace eng {
 class AnimatorController;
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<const eng::AnimatorController> animator_;
     // Caches behind Build: one slot for each customer, and the recent ones newest first.
     mutable std::vector<Slot> slots_;
-    mutable std::deque<std::shared_ptr<const Parts>> recent_;
+    mutable RecentlyUsed<const Parts> recent_{kRecentCustomers};
 };
 
 }  // namespace dye

@@ -1,6 +1,5 @@
 #include "game/models/shirt_wardrobe.h"
 
-#include <deque>
 #include <string>
 #include <utility>
 
@@ -22,6 +21,7 @@
 #include "game/content/outfit_outline.h"
 #include "game/content/shirt_overlay.h"
 #include "game/content/tie_fold.h"
+#include "game/models/recently_used.h"
 #include "game/workshop/fold.h"
 #include "game/workshop/fold_collider_cache.h"
 #include "game/workshop/rubber_band_animation.h"
@@ -47,18 +47,6 @@ struct ModelArt {
     std::shared_ptr<FoldColliderCache> bakedShapes;
 };
 
-// The art of the pairs built last, newest first: a level played again, or the next one of the same
-// pair, builds its shirt without making it anew.
-struct RecentArt {
-    std::deque<std::shared_ptr<const ModelArt>> kept;
-
-    void Keep(const std::shared_ptr<const ModelArt>& art) {
-        std::erase(kept, art);
-        kept.push_front(art);
-        if (kept.size() > ShirtWardrobe::kRecentModels) kept.pop_back();
-    }
-};
-
 // What every model of one outfit and tie shares.
 struct ModelAssets {
     std::shared_ptr<const OutfitOutline> outline;
@@ -66,7 +54,9 @@ struct ModelAssets {
     std::shared_ptr<eng::Material> shirtMaterial;
     std::shared_ptr<const eng::AnimatorController> shirtAnimation;
     eng::Template<RubberBandSet> bands;
-    std::shared_ptr<RecentArt> recent;
+    // The art of the pairs built last: a level played again, or the next one of the same pair,
+    // builds its shirt without making it anew.
+    std::shared_ptr<RecentlyUsed<const ModelArt>> recent;
     // Alive while a model of the pair or the recent list holds it.
     std::weak_ptr<const ModelArt> art;
 };
@@ -167,7 +157,7 @@ ShirtWardrobe::ShirtWardrobe(std::shared_ptr<eng::Shader> shirtShader, std::shar
     bandMaterial->SetCull(eng::CullMode::Off);
     const std::shared_ptr<const eng::AnimatorController> shirtAnimation = TShirtAnimation::Build();
     const std::shared_ptr<const eng::AnimatorController> bandAnimation = RubberBandAnimation::Build();
-    const auto recent = std::make_shared<RecentArt>();
+    const auto recent = std::make_shared<RecentlyUsed<const ModelArt>>(kRecentModels);
 
     for (std::string_view outfit : OutfitOutline::kOutfits) {
         auto outline = std::make_shared<const OutfitOutline>(OutfitOutline::ForOutfit(outfit));
