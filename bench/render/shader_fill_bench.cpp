@@ -13,9 +13,10 @@
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/material.h"
-#include "engine/gfx/mesh.h"
 #include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/primitive_meshes.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/shader.h"
 #include "engine/gfx/texture.h"
@@ -39,28 +40,13 @@ eng::Window& HeadlessWindow() {
     return *window;
 }
 
-std::shared_ptr<eng::Mesh> ScreenQuad() {
-    auto quad = std::make_shared<eng::Mesh>("screen quad");
-    const std::array<glm::vec3, 4> positions{{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}};
-    const std::array<glm::vec3, 4> normals{{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}}};
-    const std::array<glm::vec2, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    const std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
-    quad->SetPositions(positions);
-    quad->SetNormals(normals);
-    quad->SetUv0(uv);
-    quad->SetIndices(indices);
-    return quad;
-}
-
-// A quad that covers the whole screen of a camera at the origin looking down +z.
-void AddCover(eng::Scene& scene, const std::shared_ptr<eng::Mesh>& quad, std::shared_ptr<eng::Material> material,
-              float distance) {
+// A plane stood up to cover the whole screen of a camera at the origin looking down +z.
+void AddCover(eng::Scene& scene, std::shared_ptr<eng::Material> material, float distance) {
     eng::Object* object = scene.CreateObject("cover");
     object->GetTransform().SetPosition({0.0f, 0.0f, distance});
-    object->GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    object->GetTransform().SetLocalScale(glm::vec3(distance * 2.0f, distance * 2.0f, 1.0f));
+    object->GetTransform().SetEulerAngles({90.0f, 0.0f, 180.0f});
     auto* renderer = object->AddComponent<eng::MeshRenderer>();
-    renderer->SetMesh(quad);
+    renderer->SetMesh(eng::PrimitiveMeshes::Plane(distance * 2.0f, distance * 2.0f));
     renderer->SetSharedMaterial(std::move(material));
 }
 
@@ -76,17 +62,30 @@ void ShaderFill(benchmark::State& state) {
         auto material = std::make_shared<eng::Material>(eng::Shader::Load(kShaderDir / file));
         material->SetColor("_Color", glm::vec4(0.8f, 0.7f, 0.6f, 1.0f));
         material->SetTexture("_MainTex", eng::Texture::White());
-        const auto quad = ScreenQuad();
-        AddCover(scene, quad, std::move(material), 4.0f);
+        // The bottle's liquid shows only below its fill line: filled past the screen's top.
+        material->SetFloat("_FillHeight", 1000.0f);
+        material->SetColor("_BottomColor", glm::vec4(0.8f, 0.7f, 0.6f, 1.0f));
+        AddCover(scene, std::move(material), 4.0f);
         if (hidden) {
             auto unlit = std::make_shared<eng::Material>(eng::Shader::Load(kShaderDir / "unlit.glsl"));
-            AddCover(scene, quad, std::move(unlit), 2.0f);
+            unlit->SetColor("_Color", glm::vec4(1.0f));
+            AddCover(scene, std::move(unlit), 2.0f);
         }
     }
     scene.GetInput().SetScreenSize(glm::vec2(kScreen));
     scene.RunFrame(1.0f / 60.0f);
     renderer.Render(scene, kScreen);
+    // The covers must face the camera and fill the screen, or the timing would be of a clear.
+    eng::Image screen;
+    const bool read = window.ReadPixels(screen);
     window.Finish();
+    const auto lit = [&](std::size_t pixel) {
+        return screen.pixels[pixel * 4] + screen.pixels[pixel * 4 + 1] + screen.pixels[pixel * 4 + 2] > 0;
+    };
+    if (!read || !lit(0) || !lit(screen.pixels.size() / 4 - 1) || renderer.DrawCalls() != (hidden ? 2 : 1)) {
+        state.SkipWithError("the covers do not fill the screen");
+        return;
+    }
     for (auto _ : state) {
         renderer.Render(scene, kScreen);
         window.Finish();
