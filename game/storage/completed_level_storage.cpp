@@ -209,9 +209,9 @@ void CompletedLevelStorage::FinishSave(const NewShirt* shirt, bool written) {
     std::unique_ptr<NewShirt> save = std::move(*found);
     saves_.erase(found);
     if (written) {
-        // On disk now: the gallery reads it back when it is looked at, so a long run does not hold
-        // every finished shirt's pictures.
-        AddShirt(*save).Unload();
+        // On disk now, it joins like the shirts listed at creation: read back when it is looked at,
+        // so a long run does not hold every finished shirt's pictures.
+        levels_.push_back(std::make_unique<StoredLevel>(std::move(save->json), directories_, *worker_));
     } else {
         WarnNotKept(*save);
     }
